@@ -12,8 +12,10 @@ namespace {
 bool sameName(const QString &a, const QString &b)
 {
     // Section and key names are matched without regard to letter case, as the
-    // original INI readers did; the spelling in the file is kept.
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // original INI readers did; the spelling in the file is kept. The fold is
+    // one code unit for one, so names of other lengths never match: checking
+    // the length first spares the fold for nearly every line a lookup passes.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -33,14 +35,14 @@ bool IniFile::load(const QString &path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();   // the final line break
 
-    sections_.append(Section{});
+    sections_.emplace_back();
     for (const QString &raw : lines) {
         const QString t = raw.trimmed();
         if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
             Section s;
             s.name = t.mid(1, t.size() - 2).trimmed();
             s.header = raw;
-            sections_.append(s);
+            sections_.push_back(std::move(s));
             continue;
         }
         Line l;
@@ -50,7 +52,7 @@ bool IniFile::load(const QString &path)
             l.key = raw.left(eq).trimmed();
             l.value = raw.mid(eq + 1).trimmed();
         }
-        sections_.last().lines.append(l);
+        sections_.back().lines.push_back(std::move(l));
     }
     return true;
 }
@@ -176,8 +178,8 @@ int IniFile::readInteger(const QString &section, const QString &key, int def) co
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    if (sections_.isEmpty())
-        sections_.append(Section{});
+    if (sections_.empty())
+        sections_.emplace_back();
     Section *sec = nullptr;
     for (Section &s : sections_)
         if (!s.name.isEmpty() && sameName(s.name, section)) {
@@ -188,8 +190,8 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         Section s;
         s.name = section;
         s.header = QLatin1Char('[') + section + QLatin1Char(']');
-        sections_.append(s);
-        sec = &sections_.last();
+        sections_.push_back(std::move(s));
+        sec = &sections_.back();
     }
     for (Line &l : sec->lines)
         if (!l.key.isEmpty() && sameName(l.key, key)) {
@@ -203,10 +205,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     l.raw = key + QLatin1Char('=') + value;
     // A new key goes after the section's last key, before trailing blank lines
     // that separate it from the next section.
-    qsizetype at = sec->lines.size();
+    size_t at = sec->lines.size();
     while (at > 0 && sec->lines[at - 1].key.isEmpty() && sec->lines[at - 1].raw.trimmed().isEmpty())
         --at;
-    sec->lines.insert(at, l);
+    sec->lines.insert(sec->lines.begin() + qsizetype(at), std::move(l));
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)

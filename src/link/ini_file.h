@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVector>
+
+#include <vector>
 
 namespace kx9 {
 
@@ -46,12 +47,13 @@ private:
     struct Section {
         QString name;      // empty for lines before the first section header
         QString header;    // the header line as read
-        QVector<Line> lines;
+        std::vector<Line> lines;
     };
     const Section *findSection(const QString &name) const;
     const Line *findLine(const QString &section, const QString &key) const;
 
-    QVector<Section> sections_;
+    // Standard vectors: growing them moves the strings instead of copying them.
+    std::vector<Section> sections_;
     QString eol_ = QStringLiteral("\n");
 };
 

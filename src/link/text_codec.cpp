@@ -24,12 +24,21 @@ bool Cp932Available()
     return ok;
 }
 
+static bool holdsSwappedControls(const QByteArray &bytes)
+{
+    // Most texts hold none of the three control bytes below: three scans by
+    // memchr cost less than a test per byte.
+    return bytes.contains('\x1A') || bytes.contains('\x1C') || bytes.contains('\x7F');
+}
+
 // ICU's converter swaps three control codes the IBM way (byte 1A is U+001C,
 // 1C is U+007F, 7F is U+001A) where CP932 keeps them as they are: a DEL or
 // SUB in a file would come back as another character after every save. None
 // of the three is ever a trail byte, so they are put right byte by byte.
 static void fromIcuControls(QByteArray &bytes)
 {
+    if (!holdsSwappedControls(bytes))
+        return;
     for (char &c : bytes) {
         if (c == '\x1C')
             c = '\x7F';
@@ -42,6 +51,8 @@ static void fromIcuControls(QByteArray &bytes)
 
 static void toIcuControls(QByteArray &bytes)
 {
+    if (!holdsSwappedControls(bytes))
+        return;
     for (char &c : bytes) {
         if (c == '\x1A')
             c = '\x7F';

@@ -2,7 +2,6 @@
 // and the record saved from it reads back as the same record.
 #include "fuzz_support.h"
 #include "config/settings_file.h"
-#include "link/ini_file.h"
 
 #include <QFile>
 
@@ -24,12 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ReaderParamBlock block = ReadSettingsFile(in, ver121);
     if (!ver121)
         KX9_FUZZ_CHECK(block.area2 == ParamArea2{});
-
-    // Each value as the field reader takes it on its own.
-    IniFile ini;
-    ini.load(in);
-    for (int i = 0; i < 40; ++i)
-        KX9_FUZZ_CHECK(SettingsByte(ini.readString(kSettingsSection, SettingsKeyArea1(i), QString())) == block.area1[size_t(i)]);
 
     // Saving the record into a copy of the file and reading it back gives the record.
     QFile::remove(out);

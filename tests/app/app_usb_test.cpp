@@ -249,7 +249,10 @@ private slots:
         // No hold between two reads of one tag (R/W ID byte 28 stays 0, the hold is byte 29).
         QVERIFY(dev.control("eeprom set area1 15 0000").startsWith("OK"));
         QVERIFY(dev.control("mode 01 2C").startsWith("OK"));
+        // The reader runs ahead of the polls: its reports wait in the USB layer,
+        // none dropped. Waited for, not timed: a loaded machine scans slower.
         QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(dev.in.size() > 2 * 64, 10000);
         QVERIFY(dev.control("mode 00").startsWith("OK"));
         const auto reports = [&] {
             int n = 0;
@@ -258,9 +261,6 @@ private slots:
             return n;
         };
         const int sent = reports();
-        // The reader ran ahead of the polls: its reports wait in the USB layer, none dropped.
-        const qsizetype backlog = dev.in.size();
-        QVERIFY2(backlog > 2 * 64, qPrintable(QString::number(backlog)));
         QVERIFY2(sent >= 2 * uids.size(), qPrintable(QString::number(sent)));
         QTRY_VERIFY_WITH_TIMEOUT(dev.in.isEmpty(), 30000);
         auto counted = [&] {

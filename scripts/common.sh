@@ -9,15 +9,19 @@ KX9_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
   libtelnet-dev libusb-1.0-0-dev
-  fonts-noto-cjk
   socat inetutils-telnetd inetutils-telnet iproute2 util-linux
   dpkg-dev help2man librsvg2-bin tshark
   clang libclang-rt-14-dev
 )
 
+# Only for a monitor an operator looks at (./run, the README's pictures): the
+# tests draw offscreen and never read a glyph, so ./test does not download it.
+KX9_RUN_PACKAGES=(fonts-noto-cjk)
+
+# kx9_install_missing [PACKAGE...]: KX9_PACKAGES and the ones named.
 kx9_install_missing() {
   local missing=() p
-  for p in "${KX9_PACKAGES[@]}"; do
+  for p in "${KX9_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

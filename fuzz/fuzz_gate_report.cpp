@@ -17,10 +17,19 @@ using namespace kx9::gate;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     kx9fuzz::App();
-    // Kept for the run: their charts keep a bounded number of points.
+    // Kept across inputs, so their charts reach the bound on their points and
+    // drop the oldest (within some 3000 inputs). Made anew every 4000: a full
+    // chart redraws all its points on every report, most of an input's time.
     static const GateCountDialog::Poller noPoll = [](CountValues &) { return false; };
-    static auto *w20 = new TGateCountDlg(kx9fuzz::ScratchDir() + QStringLiteral("/w20.csv"), noPoll);
-    static auto *w30 = new TGateCount2Dlg(kx9fuzz::ScratchDir() + QStringLiteral("/w30.csv"), noPoll);
+    static TGateCountDlg *w20 = nullptr;
+    static TGateCount2Dlg *w30 = nullptr;
+    static int inputs = 0;
+    if (inputs++ % 4000 == 0) {
+        delete w20;
+        delete w30;
+        w20 = new TGateCountDlg(kx9fuzz::ScratchDir() + QStringLiteral("/w20.csv"), noPoll);
+        w30 = new TGateCount2Dlg(kx9fuzz::ScratchDir() + QStringLiteral("/w30.csv"), noPoll);
+    }
 
     kx9fuzz::Input in(data, size);
     const uint8_t setup = in.byte();

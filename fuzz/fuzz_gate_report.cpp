@@ -17,18 +17,24 @@ using namespace kx9::gate;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     kx9fuzz::App();
-    // Kept across inputs, so their charts reach the bound on their points and
-    // drop the oldest (within some 3000 inputs). Made anew every 4000: a full
-    // chart redraws all its points on every report, most of an input's time.
+    // Kept across inputs, so their charts reach the bound on their points
+    // (3600) and drop the oldest. Each is made anew after 4000 reports shown:
+    // a full chart redraws all its points on every report, most of an
+    // input's time.
     static const GateCountDialog::Poller noPoll = [](CountValues &) { return false; };
+    constexpr int kReportsPerDialog = 4000;
     static TGateCountDlg *w20 = nullptr;
     static TGateCount2Dlg *w30 = nullptr;
-    static int inputs = 0;
-    if (inputs++ % 4000 == 0) {
+    static int shown20 = 0, shown30 = 0;
+    if (!w20 || shown20 >= kReportsPerDialog) {
         delete w20;
-        delete w30;
         w20 = new TGateCountDlg(kx9fuzz::ScratchDir() + QStringLiteral("/w20.csv"), noPoll);
+        shown20 = 0;
+    }
+    if (!w30 || shown30 >= kReportsPerDialog) {
+        delete w30;
         w30 = new TGateCount2Dlg(kx9fuzz::ScratchDir() + QStringLiteral("/w30.csv"), noPoll);
+        shown30 = 0;
     }
 
     kx9fuzz::Input in(data, size);
@@ -47,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         KX9_FUZZ_CHECK(count >= 13 && count <= 255);
         KX9_FUZZ_CHECK(bytes.size() == count - 1);
         if (dialogsOpen && tag == 10) {
-            w20->ShowReport(count, bytes);
+            shown20 += w20->ShowReport(count, bytes);
         } else if (dialogsOpen && tag == 11) {
-            w30->ShowReport(count, bytes);
+            shown30 += w30->ShowReport(count, bytes);
         } else {
             const QString text = ReportText(bytes);
             KX9_FUZZ_CHECK(text.size() <= 255);

@@ -249,9 +249,9 @@ private slots:
         // No hold between two reads of one tag (R/W ID byte 28 stays 0, the hold is byte 29).
         QVERIFY(dev.control("eeprom set area1 15 0000").startsWith("OK"));
         QVERIFY(dev.control("mode 01 2C").startsWith("OK"));
+        QTest::qWait(1500);   // a few scan cycles of every tag
         // The reader runs ahead of the polls: its reports wait in the USB layer,
         // none dropped. Waited for, not timed: a loaded machine scans slower.
-        QTest::qWait(1500);
         QTRY_VERIFY_WITH_TIMEOUT(dev.in.size() > 2 * 64, 10000);
         QVERIFY(dev.control("mode 00").startsWith("OK"));
         const auto reports = [&] {

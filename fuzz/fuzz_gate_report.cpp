@@ -14,28 +14,36 @@
 using namespace kx9;
 using namespace kx9::gate;
 
+namespace {
+// A count dialog kept across inputs, so its chart reaches the bound on its
+// points (3600) and drops the oldest. It is made anew after 4000 reports
+// shown: a full chart redraws all its points on every report, most of an
+// input's time.
+template <typename Dialog>
+struct KeptDialog {
+    Dialog *w = nullptr;
+    int shown = 0;
+
+    void renew(const QString &fileName)
+    {
+        static const GateCountDialog::Poller noPoll = [](CountValues &) { return false; };
+        if (w && shown < 4000)
+            return;
+        delete w;
+        w = new Dialog(kx9fuzz::ScratchDir() + fileName, noPoll);
+        shown = 0;
+    }
+    void show(int count, const QByteArray &bytes) { shown += w->ShowReport(count, bytes); }
+};
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     kx9fuzz::App();
-    // Kept across inputs, so their charts reach the bound on their points
-    // (3600) and drop the oldest. Each is made anew after 4000 reports shown:
-    // a full chart redraws all its points on every report, most of an
-    // input's time.
-    static const GateCountDialog::Poller noPoll = [](CountValues &) { return false; };
-    constexpr int kReportsPerDialog = 4000;
-    static TGateCountDlg *w20 = nullptr;
-    static TGateCount2Dlg *w30 = nullptr;
-    static int shown20 = 0, shown30 = 0;
-    if (!w20 || shown20 >= kReportsPerDialog) {
-        delete w20;
-        w20 = new TGateCountDlg(kx9fuzz::ScratchDir() + QStringLiteral("/w20.csv"), noPoll);
-        shown20 = 0;
-    }
-    if (!w30 || shown30 >= kReportsPerDialog) {
-        delete w30;
-        w30 = new TGateCount2Dlg(kx9fuzz::ScratchDir() + QStringLiteral("/w30.csv"), noPoll);
-        shown30 = 0;
-    }
+    static KeptDialog<TGateCountDlg> w20;
+    static KeptDialog<TGateCount2Dlg> w30;
+    w20.renew(QStringLiteral("/w20.csv"));
+    w30.renew(QStringLiteral("/w30.csv"));
 
     kx9fuzz::Input in(data, size);
     const uint8_t setup = in.byte();
@@ -53,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         KX9_FUZZ_CHECK(count >= 13 && count <= 255);
         KX9_FUZZ_CHECK(bytes.size() == count - 1);
         if (dialogsOpen && tag == 10) {
-            shown20 += w20->ShowReport(count, bytes);
+            w20.show(count, bytes);
         } else if (dialogsOpen && tag == 11) {
-            shown30 += w30->ShowReport(count, bytes);
+            w30.show(count, bytes);
         } else {
             const QString text = ReportText(bytes);
             KX9_FUZZ_CHECK(text.size() <= 255);
@@ -78,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         module.RingPut(bytes, int(p.bytes.size()));
         module.DrainReceiver();
     }
-    (void)w20->values();
-    (void)w30->values();
+    (void)w20.w->values();
+    (void)w30.w->values();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "fuzz_support.h"
 
 #include "link/log_target.h"
+#include "link/event_wait.h"
 #include "link/tick_timer.h"
 #include "net/lan_module.h"
 #include "net/telnet_link.h"
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         auto *c = new Console;
         g_console = c;
         TickTimer::instance().setClock(&Clock);
-        TTelNetCont1Dlg::setIdleSliceMs(0);
+        SetWaitWakeMs(0);
         return c;
     }();
 

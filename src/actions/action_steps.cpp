@@ -1,5 +1,6 @@
 #include "actions/action_steps.h"
 
+#include "actions/action_gate.h"
 #include "actions/action_host.h"
 #include "actions/action_util.h"
 #include "commands/ttcomxdlg.h"
@@ -45,17 +46,13 @@ MainState &ActionSteps::st() { return host_.mainState(); }
 TTComXDlg *ActionSteps::comm() { return host_.comm(); }
 void ActionSteps::log(const QString &text) { host_.AppLog(text); }
 
-void ActionSteps::guarded(const std::function<void()> &body, bool needsModule)
+void ActionSteps::attachItem(const char *name, std::function<void()> handler, bool needsModule)
 {
-    TTComXDlg *c = comm();
-    if (busy_ || (needsModule && !c) || (c && c->InWait()))
-        return;
-    busy_ = true;
-    try {
-        body();
-    } catch (...) {
-    }
-    busy_ = false;
+    ActionGate::Attach(host_.findAction(QLatin1String(name)), [this, handler = std::move(handler), needsModule] {
+        if (needsModule && !comm())
+            return;
+        handler();
+    }, host_);
 }
 
 void ActionSteps::message(const QString &text)

@@ -1,7 +1,7 @@
 #pragma once
 // What every menu action shares: the host's options, state, module and log,
-// the guard against starting a command under another one's reply wait, and
-// the send-then-wait step with its optional execution time.
+// the wiring of its menu items through the action gate, and the
+// send-then-wait step with its optional execution time.
 #include <QPointer>
 #include <QWidget>
 
@@ -54,13 +54,10 @@ protected:
     TTComXDlg *comm();
     void log(const QString &text);
 
-    // Runs `body` unless an action is still inside a reply wait (this one's
-    // or any other, the communication module knows); the wait processes
-    // window messages, so a second command could otherwise start under it.
-    // With `needsModule`, nothing runs before the communication module exists.
-    // Nothing thrown leaves a menu action: the scopes give back the window
-    // and the log on the way out.
-    void guarded(const std::function<void()> &body, bool needsModule = false);
+    // Wires the host's item `name` (if it has one) to `handler` through the
+    // action gate. With `needsModule`, nothing runs before the communication
+    // module exists.
+    void attachItem(const char *name, std::function<void()> handler, bool needsModule = false);
     // A warning box the operator can answer although the window is disabled.
     void message(const QString &text);
     // Sends, waits for the reply when `wait`, and logs the execution time
@@ -69,7 +66,6 @@ protected:
     bool sendStep(const std::function<bool(TTComXDlg &)> &send, bool wait, bool timed);
 
     ActionHost &host_;
-    bool busy_ = false;
 };
 
 } // namespace kx9

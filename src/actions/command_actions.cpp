@@ -390,12 +390,7 @@ void CommandActions::MnGetS6700ModeClick()
 
 void CommandActions::attach()
 {
-    const auto on = [this](const char *name, std::function<void()> handler) {
-        QAction *a = host_.findAction(QLatin1String(name));
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
-    };
+    const auto on = [this](const char *name, std::function<void()> handler) { attachItem(name, std::move(handler)); };
     on("MnInventory1Slot1", [this] { MnInventoryClick(true); });
     on("MnInventory16Slots1", [this] { MnInventoryClick(false); });
     on("Inventory21", [this] { Inventory21Click(); });
@@ -432,18 +427,11 @@ void CommandActions::attach()
             }
             group->addAction(a);
         }
+    }
+    // A refused press gives the check back to the button that had it.
+    for (const char *name : {"TBtSetCmdMode", "TBtSetATRMD", "TBtSetTest1Mode"}) {
         const QString sender = QLatin1String(name);
-        connect(a, &QAction::triggered, this, [this, a, sender] {
-            if (busy_) {
-                if (modeButton_)
-                    modeButton_->setChecked(true);
-                else
-                    a->setChecked(false);
-                return;
-            }
-            modeButton_ = a;
-            guarded([this, sender] { MnSetCmdModeClick(sender); });
-        });
+        on(name, [this, sender] { MnSetCmdModeClick(sender); });
     }
     for (const char *name : {"MnAutoScan", "MnSetCmdMode", "Test11", "Test21", "Test31", "Test41", "Test51"}) {
         const QString sender = QLatin1String(name);

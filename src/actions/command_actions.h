@@ -6,7 +6,6 @@
 #include "actions/action_steps.h"
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -71,7 +70,6 @@ private:
 
     // The toolbar mode button whose mode was last sent: a press that is
     // ignored during a wait must not leave another button looking pressed.
-    QPointer<QAction> modeButton_;
 };
 
 } // namespace kx9

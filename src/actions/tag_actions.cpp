@@ -685,12 +685,7 @@ void TagActions::MnEASOFF1Click()
 
 void TagActions::attach()
 {
-    const auto on = [this](const char *name, std::function<void()> handler) {
-        QAction *a = host_.findAction(QLatin1String(name));
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
-    };
+    const auto on = [this](const char *name, std::function<void()> handler) { attachItem(name, std::move(handler)); };
     on("MnGetBlock", [this] { MnGetBlockClick(); });
     on("MnGetVersion", [this] { MnGetVersionClick(); });
     on("MnPutBlock", [this] { MnPutBlockClick(); });

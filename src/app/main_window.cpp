@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "actions/action_gate.h"
 #include "actions/actions.h"
 #include "app/about_box.h"
 #include "app/log_pane.h"
@@ -54,7 +55,6 @@ namespace kx9 {
 namespace {
 
 const char kCaption[] = "ＫＸ９シリーズ　デモプログラム";
-const char kTcpWaitText[] = "TCP/IP 接続中...";
 
 } // namespace
 
@@ -316,14 +316,22 @@ void TKX9AppForm::connectOwnItems()
     on("MnAbout", [this] { ShowAboutBox(); });
     on("MnClear1", [this] { ClearResults(); });
     on("MnCopy1", [this] { CopyCell(); });
-    on("MnSetCOMPort", [this] { serial_->ChangePort(); });
-    on("MnComPara", [this] { serial_->ChangeSerialParams(); });
-    on("Mn9600bps", [this] { ChangeReaderSpeed(9600); });
-    on("Mn192kbps", [this] { ChangeReaderSpeed(19200); });
-    on("Mn384kbps", [this] { ChangeReaderSpeed(38400); });
-    on("MnChkPort", [this] { CheckPorts(); });
-    if (auto *reopen = findChild<QPushButton *>(QStringLiteral("BtReOpen")))
-        connect(reopen, &QPushButton::clicked, this, [this] { serial_->ReconnectFromPanel(); });
+    // The serial set-up items reopen the link and probe it: actions like any other.
+    const auto action = [this](const char *name, std::function<void()> run) {
+        ActionGate::Attach(findAction(QLatin1String(name)), std::move(run), *this);
+    };
+    action("MnSetCOMPort", [this] { serial_->ChangePort(); });
+    action("MnComPara", [this] { serial_->ChangeSerialParams(); });
+    action("Mn9600bps", [this] { ChangeReaderSpeed(9600); });
+    action("Mn192kbps", [this] { ChangeReaderSpeed(19200); });
+    action("Mn384kbps", [this] { ChangeReaderSpeed(38400); });
+    action("MnChkPort", [this] { CheckPorts(); });
+    if (auto *reopen = findChild<QPushButton *>(QStringLiteral("BtReOpen"))) {
+        connect(reopen, &QPushButton::clicked, this, [this, reopen] {
+            ActionGate::Run(reopen->text(), [this] { serial_->ReconnectFromPanel(); },
+                            [this](const QString &line) { AppLog(line); });
+        });
+    }
     // The pop-up mode items press their toolbar button, which runs the mode action.
     const struct {
         const char *item, *button;
@@ -745,9 +753,7 @@ bool TKX9AppForm::CreateModule(int port, int speedCode)
     config.TcpRemotePort = options_.TCPServPort;
     config.TcpRemoteAddress = options_.TCPServAddr;
     comm_ = new TTComXDlg(config, iniPath_, options_, state_, Memo1, this);
-    linkOpenFailed_ = false;
     connect(comm_.data(), &CommModule::linkOpenFailed, this, [this](const QString &message, const QString &) {
-        linkOpenFailed_ = true;
         QMessageBox::warning(this, QString::fromUtf8(kCaption), message);
     });
     comm_->tagList().setView(StringGrid1);
@@ -763,16 +769,7 @@ bool TKX9AppForm::waitForTcpConnection()
     if (!comm_ || comm_->LinkMode() != 2)
         return true;
     // A server that cannot listen waits for nobody: start-up ends after its message.
-    if (linkOpenFailed_ && options_.fTCPServer)
-        return false;
-    WaitBox box(this, QString::fromUtf8(kTcpWaitText), true);
-    setStatusHint(QString::fromUtf8(kTcpWaitText));
-    connect(comm_.data(), &CommModule::connectedChanged, &box, &WaitBox::finish);
-    TTComXDlg *module = comm_.data();
-    QPointer<TTComXDlg> guard(module);
-    const bool connected = box.waitFor([guard] { return guard && guard->Connected(); });
-    setStatusHint(QString());
-    return connected;
+    return WaitForLanConnection(*this) == LanWaitEnd::Connected;
 }
 
 void TKX9AppForm::showConnectionPanel()

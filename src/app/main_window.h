@@ -148,7 +148,6 @@ private:
     MainState state_;
     QPointer<TTComXDlg> comm_;
     SerialSetup *serial_ = nullptr;
-    bool linkOpenFailed_ = false;   // the last opening of the link failed (and said so)
     bool logSwitch_ = true;
     int savedLogRx_ = 1;
     int savedLogTx_ = 1;

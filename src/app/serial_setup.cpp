@@ -1,7 +1,9 @@
 #include "app/serial_setup.h"
 
+#include "actions/action_steps.h"
 #include "app/main_window.h"
 #include "commands/ttcomxdlg.h"
+#include "link/event_wait.h"
 #include "link/serial_ports.h"
 #include "net/wait_box.h"
 #include "ui/serial_param_dialog.h"
@@ -10,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,14 +38,6 @@ QString speedText(int bps)
     case 38400: return QStringLiteral("38.4kbps");
     default: return QStringLiteral("19.2kbps");
     }
-}
-
-// A pause that keeps the window and the link events going.
-void pauseMs(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 QButtonGroup *radioColumn(QGroupBox *group, const QStringList &texts)
@@ -237,15 +230,12 @@ bool SerialSetup::OpenSerialAtStart()
             w_.CreateModule(o.ComPort, o.ComSpeed);
         }
     }
-    w_.setEnabled(false);
-    w_.SuspendLogging();
     QString result;
     if (w_.comm()) {
+        QuietScope quiet(w_);
         w_.receiveTimer()->start();
         result = probeResult();
     }
-    w_.ResumeLogging();
-    w_.setEnabled(true);
     w_.AppLog(result);
     return open;
 }
@@ -256,36 +246,42 @@ void SerialSetup::ScanReaderPorts(const QList<ComPortEntry> &list)
     WaitBox box(&w_, heading, false);
     box.show();
     w_.setStatusHint(heading);
-    w_.setEnabled(false);
-    box.setEnabled(true);
-    w_.setLogSwitch(false);
     int foundPort = 0, foundBps = 0;
-    for (const ComPortEntry &entry : list) {
-        QCoreApplication::processEvents();
-        const int n = entry.number;
-        for (int bps : kScanSpeeds) {
-            box.setLabel(QStringLiteral("Check PORT:%1 %2").arg(n).arg(speedText(bps)));
-            if (!w_.comm()) {
-                w_.appOptions().ComPort = n;
-                w_.CreateModule(n, BpsToSpeedCode(bps));
-            } else {
-                w_.comm()->SetSerialBitRate(bps);
-                w_.comm()->LinkReopenOnPort(n);
+    {
+        // The probes' own lines stay out of the log (their frames do not); the
+        // window takes no input meanwhile.
+        WindowDisabledScope disabled(&w_);
+        box.setEnabled(true);
+        struct AppLogOff {
+            TKX9AppForm &w;
+            explicit AppLogOff(TKX9AppForm &window) : w(window) { w.setLogSwitch(false); }
+            ~AppLogOff() { w.setLogSwitch(true); }
+        } logOff(w_);
+        for (const ComPortEntry &entry : list) {
+            QCoreApplication::processEvents();
+            const int n = entry.number;
+            for (int bps : kScanSpeeds) {
+                box.setLabel(QStringLiteral("Check PORT:%1 %2").arg(n).arg(speedText(bps)));
+                if (!w_.comm()) {
+                    w_.appOptions().ComPort = n;
+                    w_.CreateModule(n, BpsToSpeedCode(bps));
+                } else {
+                    w_.comm()->SetSerialBitRate(bps);
+                    w_.comm()->LinkReopenOnPort(n);
+                }
+                w_.receiveTimer()->start();
+                if (!w_.comm() || !w_.comm()->IsLinkOpen())
+                    break;   // the next port
+                if (probe()) {
+                    foundPort = n;
+                    foundBps = bps;
+                    break;
+                }
             }
-            w_.receiveTimer()->start();
-            if (!w_.comm() || !w_.comm()->IsLinkOpen())
-                break;   // the next port
-            if (probe()) {
-                foundPort = n;
-                foundBps = bps;
+            if (foundPort)
                 break;
-            }
         }
-        if (foundPort)
-            break;
     }
-    w_.setLogSwitch(true);
-    w_.setEnabled(true);
     if (foundPort) {
         w_.AppLog(QStringLiteral("Find KX9 R/W "));
         w_.AppLog(QStringLiteral("PORT:%1").arg(foundPort));
@@ -331,12 +327,12 @@ void SerialSetup::ReconnectFromPanel()
     o.ComSpeed = ListIndexToSpeedCode(speed->currentIndex());
     c->SetSerialBitRate(SpeedCodeToBps(o.ComSpeed));
     c->LinkReopenOnPort(o.ComPort);
-    w_.setEnabled(false);
-    w_.SuspendLogging();
-    w_.receiveTimer()->start();
-    const QString result = probeResult();
-    w_.ResumeLogging();
-    w_.setEnabled(true);
+    QString result;
+    {
+        QuietScope quiet(w_);
+        w_.receiveTimer()->start();
+        result = probeResult();
+    }
     w_.AppLog(result);
     w_.findChild<QCheckBox *>(QStringLiteral("CBReOpen"))->setChecked(false);
 }
@@ -388,12 +384,12 @@ bool SerialSetup::ChangeReaderSpeed(int bps)
         ok = c->WaitAck();
     }
     if (ok && guard) {
-        pauseMs(100);
-        w_.SuspendLogging();
-        if (guard)
+        PauseEvents(100);
+        if (guard) {
+            QuietScope quiet(w_);
             guard->RESTART_CMD();
-        w_.ResumeLogging();
-        pauseMs(200);
+        }
+        PauseEvents(200);
         if (guard) {
             guard->SetSerialBitRate(bps);
             guard->LinkReopen();

@@ -1,5 +1,6 @@
 #include "capture/capture_actions.h"
 
+#include "actions/action_gate.h"
 #include "actions/action_host.h"
 #include "capture/link_capture.h"
 #include "commands/ttcomxdlg.h"
@@ -27,7 +28,7 @@ public:
         : QObject(parent), host_(host), item_(item), capture_(new LinkCapture(this))
     {
         capture_->setObjectName(QStringLiteral("LinkCapture"));
-        connect(item_, &QAction::triggered, this, [this] { toggle(); });
+        ActionGate::Attach(item_, [this] { toggle(); }, host_);
         connect(capture_, &LinkCapture::stoppedByItself, this, [this](const QString &reason) {
             showState();
             if (reason.isEmpty()) {
@@ -55,17 +56,10 @@ private:
 
     void toggle()
     {
-        // The file dialog runs the event loop: a second pick meanwhile is ignored.
-        if (busy_) {
-            showState();
-            return;
-        }
-        busy_ = true;
         if (capture_->isRunning())
             finish();
         else
             begin();
-        busy_ = false;
         showState();
     }
 
@@ -125,7 +119,6 @@ private:
     QPointer<QAction> item_;
     LinkCapture *capture_;
     QString folder_;
-    bool busy_ = false;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "config/config_actions.h"
 
+#include "actions/action_gate.h"
 #include "actions/action_host.h"
+#include "actions/action_steps.h"
 #include "commands/ttcomxdlg.h"
 #include "config/mode_actions.h"
 #include "config/param_dialogs.h"
@@ -13,58 +15,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace kx9 {
-
-namespace {
-
-// The main window stays disabled for as long as the action runs, however it ends.
-class DisabledWindow {
-public:
-    explicit DisabledWindow(QWidget *window) : window_(window)
-    {
-        if (window_)
-            window_->setEnabled(false);
-    }
-    ~DisabledWindow()
-    {
-        if (window_)
-            window_->setEnabled(true);
-    }
-    DisabledWindow(const DisabledWindow &) = delete;
-    DisabledWindow &operator=(const DisabledWindow &) = delete;
-
-private:
-    QPointer<QWidget> window_;
-};
-
-} // namespace
 
 ConfigActions::ConfigActions(ActionHost &host, QObject *parent) : QObject(parent), host_(host) {}
 
 void ConfigActions::attach()
 {
-    if (QAction *a = host_.findAction(QStringLiteral("MnSetEEPROM")))
-        connect(a, &QAction::triggered, this, &ConfigActions::MnSetEEPROMClick);
+    ActionGate::Attach(host_.findAction(QStringLiteral("MnSetEEPROM")), [this] { MnSetEEPROMClick(); }, host_);
 }
 
 void ConfigActions::MnSetEEPROMClick()
 {
-    // The waits run the event loop: a second pick meanwhile is ignored.
-    if (busy_ || !host_.comm())
+    if (!host_.comm())
         return;
-    busy_ = true;
-    {
-        DisabledWindow disabled(host_.hostWindow());
-        try {
-            if (host_.appOptions().fAllEEPROMSet != 0)
-                fullDialogFlow();
-            else
-                reducedDialogFlow();
-        } catch (...) {
-            // Nothing may leave a menu action; the window comes back either way.
-        }
-    }
-    busy_ = false;
+    WindowDisabledScope disabled(host_.hostWindow());
+    if (host_.appOptions().fAllEEPROMSet != 0)
+        fullDialogFlow();
+    else
+        reducedDialogFlow();
 }
 
 void ConfigActions::fullDialogFlow()
@@ -122,14 +92,13 @@ void ConfigActions::reducedDialogFlow()
     };
     static const Words reads[] = {{1, 2}, {4, 1}, {12, 3}, {16, 1}, {17, 1}, {20, 1}};
     for (const Words &w : reads) {
-        const bool quiet = w.first == 1;
-        if (quiet)
-            host_.SuspendLogging();
+        std::optional<QuietScope> quiet;
+        if (w.first == 1)
+            quiet.emplace(host_);
         QByteArray words;
         const bool ok = comm->EEPROM_RDWR_CMD_RX(uint8_t(w.first), uint8_t(w.count), words) &&
                         PutAreaWords(read, w.first, words);
-        if (quiet)
-            host_.ResumeLogging();
+        quiet.reset();
         if (!ok)
             return;
     }

@@ -28,7 +28,6 @@ private:
     void reducedDialogFlow();
 
     ActionHost &host_;
-    bool busy_ = false;
 };
 
 // Connects the configuration items to the host's menu items (found by

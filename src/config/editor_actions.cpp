@@ -141,9 +141,11 @@ void ModeActions::MnSetUserCodeClick()
     TTComXDlg *c = comm();
     WindowDisabledScope disabled(host_.hostWindow());
     QByteArray w;
-    host_.SuspendLogging();
-    const bool read = c->EEPROM_RDWR_CMD_RX(1, 2, w) && w.size() == 4;
-    host_.ResumeLogging();
+    bool read = false;
+    {
+        QuietScope quiet(host_);
+        read = c->EEPROM_RDWR_CMD_RX(1, 2, w) && w.size() == 4;
+    }
     if (!read)
         w = QByteArray(4, '\0');
     TInp3Data1Dlg dlg(host_.hostWindow());
@@ -330,11 +332,13 @@ void ModeActions::MnReadEEPROM2Click()
     if (!c)
         return;
     WindowDisabledScope disabled(host_.hostWindow());
-    host_.SuspendLogging();
     QByteArray bytes;
-    const bool read = c->EEPROM_RDWR_CMD2_RX(uint8_t(area2Start), uint8_t(area2Count), bytes) &&
-                      bytes.size() == 2 * area2Count;
-    host_.ResumeLogging();
+    bool read = false;
+    {
+        QuietScope quiet(host_);
+        read = c->EEPROM_RDWR_CMD2_RX(uint8_t(area2Start), uint8_t(area2Count), bytes) &&
+               bytes.size() == 2 * area2Count;
+    }
     // Only what was read: a one-word read leaves nothing of an older value above it.
     if (read)
         area2Data = Area2DataValue(bytes);

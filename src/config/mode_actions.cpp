@@ -136,12 +136,7 @@ void ModeActions::MnClearErrRateClick()
 
 void ModeActions::attach()
 {
-    const auto on = [this](const char *name, std::function<void()> handler) {
-        QAction *a = host_.findAction(QLatin1String(name));
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler, true); });
-    };
+    const auto on = [this](const char *name, std::function<void()> handler) { attachItem(name, std::move(handler), true); };
     on("MnSetDousa", [this] { MnSetDousaClick(); });
     on("MnSetMode2", [this] { MnSetMode2Click(false); });
     on("MnModeSet3", [this] { MnSetMode2Click(true); });

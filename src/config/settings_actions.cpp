@@ -12,6 +12,7 @@
 #include "config/rw_param_dialog.h"
 #include "config/wide_int_edit.h"
 #include "link/main_state.h"
+#include "link/event_wait.h"
 #include "link/options.h"
 #include "link/tag_list.h"
 #include "link/text_codec.h"
@@ -19,14 +20,12 @@
 #include "ui/int_edit.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace kx9 {
 
@@ -52,15 +51,6 @@ void hideField(QLabel *prompt, QWidget *box)
 
 SettingsActions::SettingsActions(ActionHost &host, QObject *parent) : QObject(parent), ActionSteps(host) {}
 
-
-void SettingsActions::pause(int ms)
-{
-    // The receiver keeps running meanwhile, so the restart's own ACK is
-    // routed before the next query goes out.
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void SettingsActions::setItemVisible(const char *name, bool visible)
 {
@@ -129,7 +119,9 @@ bool SettingsActions::rwParamSequence()
     if (!(c = comm()))
         return false;
     c->RESTART_CMD();
-    pause(kRestartPauseMs);
+    // The receiver keeps running meanwhile, so the restart's own ACK is
+    // routed before the next query goes out.
+    PauseEvents(kRestartPauseMs);
     if (!(c = comm()))
         return false;
     const bool r = c->DousaModeSet_O(code, mode2, flags);
@@ -505,10 +497,7 @@ void SettingsActions::MnConfig1Click()
 void SettingsActions::attach()
 {
     const auto on = [this](const char *name, std::function<void()> handler, bool needsModule = true) {
-        QAction *a = host_.findAction(QLatin1String(name));
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, handler, needsModule] { guarded(handler, needsModule); });
+        attachItem(name, std::move(handler), needsModule);
     };
     on("MnSetPara3", [this] { MnSetPara3Click(); });
     on("MnKX9P80C1", [this] { antennaDialog(AntennaUse::KX9P80C); });

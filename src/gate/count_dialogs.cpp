@@ -1,5 +1,6 @@
 #include "gate/count_dialogs.h"
 
+#include "link/event_wait.h"
 #include "ui/int_edit.h"
 
 #include <QChart>
@@ -180,8 +181,9 @@ bool GateCountDialog::CreateLogIfMissing()
 void GateCountDialog::PollTick()
 {
     // The wait inside a poll runs the event loop, so the next tick can come
-    // while it waits: at most one poll is outstanding.
-    if (!manualMode() || busy_ || !poll_)
+    // while it waits: at most one poll is outstanding. Nor does a poll go out
+    // inside anyone else's wait, where its reply would end that wait.
+    if (!manualMode() || busy_ || !poll_ || ActiveWaits() != 0)
         return;
     busy_ = true;
     CountValues v = values_;

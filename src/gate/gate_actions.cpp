@@ -1,5 +1,6 @@
 #include "gate/gate_actions.h"
 
+#include "actions/action_gate.h"
 #include "actions/action_host.h"
 #include "commands/ttcomxdlg.h"
 #include "gate/count_dialogs.h"
@@ -60,19 +61,13 @@ private:
 
     void on(const char *name, Handler handler)
     {
-        QAction *a = host_.findAction(QLatin1String(name));
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, handler] {
-            // The reply waits run the event loop: a second pick meanwhile is ignored.
+        ActionGate::Attach(host_.findAction(QLatin1String(name)), [this, handler] {
             TTComXDlg *c = host_.comm();
-            if (busy_ || !c)
+            if (!c)
                 return;
             watchModule();
-            busy_ = true;
             (this->*handler)(*c);
-            busy_ = false;
-        });
+        }, host_);
     }
 
     void watchModule()
@@ -341,7 +336,6 @@ private:
     void MnContTimgResClick(TTComXDlg &c) { c.GateWadjusttimeCmd(); }
 
     ActionHost &host_;
-    bool busy_ = false;
     QPointer<TTComXDlg> watched_;
     QPointer<TGateCountDlg> w20Count_;
     QPointer<TGateCount2Dlg> w30Count_;

@@ -10,11 +10,9 @@
 #include "tcp_channel.h"
 #include "tick_timer.h"
 #include "usb_channel.h"
+#include "event_wait.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 #include <cstring>
 
 namespace kx9 {
@@ -27,8 +25,6 @@ constexpr int kDefaultPollMs = 100;
 constexpr int kMinPollMs = 5;
 constexpr uint32_t kReplyWaitMs = 2000;
 constexpr uint32_t kConnectWaitMs = 5000;
-// How often a wait wakes up to look at the clock when nothing else happens.
-constexpr int kWaitWakeMs = 10;
 
 const QString kFormatError = QStringLiteral("レスポンスフォーマットエラー");
 const QString kReplyTimeout = QStringLiteral("レスポンス待ち　タイムオーバー");
@@ -678,8 +674,7 @@ void CommModule::SetUidDataDecoder(UidDataDecoder decoder)
 
 CommModule::WaitResult CommModule::waitUntil(uint32_t ms, const std::function<bool()> &done)
 {
-    TickTimer &timer = TickTimer::instance();
-    timer.Start();
+    TickTimer::instance().Start();
     // Events run inside the wait, so the module may be destroyed by one of
     // them (the window closed): then the wait ends without touching it again.
     const QPointer<CommModule> self(this);
@@ -688,22 +683,12 @@ CommModule::WaitResult CommModule::waitUntil(uint32_t ms, const std::function<bo
         QPointer<CommModule> m;
         ~DepthGuard() { if (m) --m->waitDepth_; }
     } depthGuard{self};
-    // The wake-up timer only bounds how long the loop may sleep in the event
-    // dispatcher, so the clock is looked at even when no event arrives.
-    QTimer wake;
-    wake.start(kWaitWakeMs);
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!self)
-            return WaitResult::Destroyed;
-        if (done())
-            return WaitResult::Done;
-        if (timer.Expired(ms))
-            return WaitResult::Expired;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        if (!self)
-            return WaitResult::Destroyed;
+    switch (WaitEvents(ms, done, this)) {
+    case WaitEnd::Done: return WaitResult::Done;
+    case WaitEnd::Expired: return WaitResult::Expired;
+    case WaitEnd::Gone: break;
     }
+    return WaitResult::Destroyed;
 }
 
 bool CommModule::ConnectWait()

@@ -66,7 +66,11 @@ public:
     void LinkClose();
     bool IsLinkOpen() const;
     void LinkReopen();
+    // Reopens the serial link on another port (stored as [ComDebug] Port).
     void LinkReopenOnPort(int port);
+    // Reconnects the TCP/IP link with the values it was given (listens again,
+    // or connects again); the serial port number is left as it is.
+    void ReconnectTcp() { LinkReopen(); }
     // TCP/IP: the role, ports and remote address the next reopen uses (the
     // LAN connection dialog). An open connection is closed first.
     void SetTcpValues(int serverMode, int listenPort, int remotePort, const QString &remoteAddress);

@@ -151,17 +151,18 @@ void setStatusHint(ActionHost &host, const QString &text)
 }
 } // namespace
 
-bool WaitForLanConnection(ActionHost &host)
+LanWaitEnd WaitForLanConnection(ActionHost &host)
 {
     QPointer<TTComXDlg> module = host.comm();
     if (!module)
-        return false;
+        return LanWaitEnd::Cancelled;
+    if (TcpValuesOf(*module).serverMode && module->ListeningPort() == 0)
+        return LanWaitEnd::CannotListen;
     WaitBox box(host.hostWindow(), QString::fromUtf8(kTcpWaitText), true);
     setStatusHint(host, QString::fromUtf8(kTcpWaitText));
-    QObject::connect(module.data(), &CommModule::connectedChanged, &box, &WaitBox::finish);
     const bool up = box.waitFor([module] { return module && module->Connected(); });
     setStatusHint(host, QString());
-    return up && module;
+    return up && module ? LanWaitEnd::Connected : LanWaitEnd::Cancelled;
 }
 
 bool LanConnectionDialog(ActionHost &host, bool checkMode, TcpLinkValues *confirmed)
@@ -169,27 +170,35 @@ bool LanConnectionDialog(ActionHost &host, bool checkMode, TcpLinkValues *confir
     QPointer<TTComXDlg> module = host.comm();
     if (!module)
         return false;
-    TSetTCPIPDlg dlg(host.hostWindow());
-    const TcpLinkValues now = TcpValuesOf(*module);
-    dlg.showValues({now.serverMode, now.listenPort, now.remotePort, now.remoteAddress});
-    dlg.setCheckMode(checkMode);
-    if (dlg.exec() != QDialog::Accepted || !module)
-        return false;
-    const TSetTCPIPDlg::Values v = dlg.takeValues();
-    const TcpLinkValues chosen{v.serverMode, v.listenPort, v.remotePort, v.remoteAddress};
-    module->LinkClose();
-    SetTcpValuesOf(*module, chosen);
-    module->LinkReopenOnPort(0);
-    if (!module || module->LinkMode() != 2)
-        return false;
-    if (!WaitForLanConnection(host)) {
-        if (QWidget *w = host.hostWindow())
-            w->close();
-        return false;
+    TcpLinkValues shown = TcpValuesOf(*module);
+    for (;;) {
+        TSetTCPIPDlg dlg(host.hostWindow());
+        dlg.showValues({shown.serverMode, shown.listenPort, shown.remotePort, shown.remoteAddress});
+        dlg.setCheckMode(checkMode);
+        if (dlg.exec() != QDialog::Accepted || !module)
+            return false;
+        const TSetTCPIPDlg::Values v = dlg.takeValues();
+        const TcpLinkValues chosen{v.serverMode, v.listenPort, v.remotePort, v.remoteAddress};
+        module->LinkClose();
+        SetTcpValuesOf(*module, chosen);
+        module->ReconnectTcp();
+        if (!module || module->LinkMode() != 2)
+            return false;
+        switch (WaitForLanConnection(host)) {
+        case LanWaitEnd::Connected:
+            if (confirmed)
+                *confirmed = chosen;
+            return true;
+        case LanWaitEnd::CannotListen:
+            // The module has said why; the operator picks another port.
+            shown = chosen;
+            continue;
+        case LanWaitEnd::Cancelled:
+            if (QWidget *w = host.hostWindow())
+                w->close();
+            return false;
+        }
     }
-    if (confirmed)
-        *confirmed = chosen;
-    return true;
 }
 
 } // namespace kx9

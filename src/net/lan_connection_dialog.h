@@ -59,12 +59,18 @@ bool LanConnectionDialogAtStart(QWidget *parent, AppOptions &options);
 // The same dialog from the menu (normal mode) or before a LAN module
 // operation (check mode: the tool's role fixed to client), filled from the
 // communication module. On "設定" the module takes the values and reconnects;
-// true once the connection is up (`confirmed` then holds the values). Cancel
-// in the connection wait closes the main window and so ends the tool.
+// true once the connection is up (`confirmed` then holds the values). A
+// server port that cannot be listened on brings the dialog back (after the
+// module's message) with the values chosen. Cancel in the connection wait
+// closes the main window and so ends the tool.
 bool LanConnectionDialog(ActionHost &host, bool checkMode, TcpLinkValues *confirmed = nullptr);
 
-// The wait box "TCP/IP 接続中..." (the status bar says so too) until the
-// module's TCP/IP connection is up: true, or false when the operator cancels.
-bool WaitForLanConnection(ActionHost &host);
+enum class LanWaitEnd { Connected, Cancelled, CannotListen };
+// The one connection wait, at start-up and after every dialog that
+// reconnects: the wait box "TCP/IP 接続中..." (the status bar says so too)
+// until the module's TCP/IP connection is up, or the operator cancels. A
+// server that cannot listen waits for nobody (the module has already said
+// why); neither does a module that is gone.
+LanWaitEnd WaitForLanConnection(ActionHost &host);
 
 } // namespace kx9

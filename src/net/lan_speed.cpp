@@ -28,7 +28,7 @@ bool setModuleSpeed(QPointer<TTComXDlg> &module, const QString &address, int cod
     set = LanModuleSetSpeed(module->logTarget(), module->LogRx(), address, code, appLog);
     if (!module)
         return false;
-    module->LinkReopenOnPort(0);
+    module->ReconnectTcp();
     return true;
 }
 } // namespace
@@ -55,7 +55,7 @@ bool ChangeReaderSpeedOverLan(ActionHost &host, int targetBps, const std::functi
                    .arg(speed));
         return false;
     }
-    if (!WaitForLanConnection(host)) {
+    if (WaitForLanConnection(host) != LanWaitEnd::Connected) {
         appLog(QStringLiteral("R/WとLANモジュールの通信スピードは%1に変更済みです（未接続）。").arg(speed));
         return false;
     }
@@ -81,7 +81,7 @@ bool CheckPortsOverLan(ActionHost &host)
         if (!set)
             continue;
         // Cancel here ends the check.
-        if (!WaitForLanConnection(host) || !module)
+        if (WaitForLanConnection(host) != LanWaitEnd::Connected || !module)
             return false;
         if (!module->IsLinkOpen())
             continue;

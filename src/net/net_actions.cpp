@@ -1,5 +1,6 @@
 #include "net/net_actions.h"
 
+#include "actions/action_gate.h"
 #include "actions/action_host.h"
 #include "net/lan_connection_dialog.h"
 #include "net/lan_module.h"
@@ -28,22 +29,11 @@ public:
 private:
     void on(const QString &name, std::function<void()> run)
     {
-        QAction *a = host_.findAction(name);
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
-            // The waits run the event loop: a second menu pick meanwhile is ignored.
-            if (busy_)
-                return;
-            busy_ = true;
-            run();
-            busy_ = false;
-        });
+        ActionGate::Attach(host_.findAction(name), std::move(run), host_);
     }
 
     ActionHost &host_;
     LanModuleSettings kept_;
-    bool busy_ = false;
 };
 
 } // namespace

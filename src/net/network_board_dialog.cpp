@@ -236,7 +236,7 @@ void NetworkBoardSettings(ActionHost &host, LanModuleSettings &kept)
         }
     }
     if (module)
-        module->LinkReopenOnPort(0);
+        module->ReconnectTcp();
 }
 
 } // namespace kx9

@@ -1,14 +1,12 @@
 #include "net/ping_dialog.h"
 
-#include "link/tick_timer.h"
+#include "link/event_wait.h"
 #include "net/icmp_echo.h"
 #include "net/lan_presets.h"
 #include "net/net_widgets.h"
 #include "ui/int_edit.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kx9 {
@@ -159,17 +156,7 @@ void TPingDlg::Search()
             status_ = int(r.status);
             replied_ = true;
         });
-        QCoreApplication::processEvents();
-        if (!self)
-            return;
-        const uint32_t start = TickTimer::instance().Now();
-        while (self && !replied_ && uint32_t(TickTimer::instance().Now() - start) < kReportWaitMs) {
-            QEventLoop idle;
-            QTimer::singleShot(10, &idle, &QEventLoop::quit);
-            idle.exec();
-            QCoreApplication::processEvents();
-        }
-        if (!self)
+        if (WaitEvents(kReportWaitMs, [this] { return replied_; }, this) == WaitEnd::Gone)
             return;
         if (!replied_)
             appendLine(QStringLiteral("レスポンス待ち　タイムオーバー"));

@@ -1,13 +1,10 @@
 #include "net/telnet_link.h"
 
 #include "link/log_target.h"
-#include "link/tick_timer.h"
+#include "link/event_wait.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <libtelnet.h>
 
@@ -37,8 +34,6 @@ QString hexLine(const char *prefix, const QByteArray &bytes)
     return s;
 }
 
-uint32_t now() { return TickTimer::instance().Now(); }
-int g_idleSliceMs = 10;
 
 } // namespace
 
@@ -221,45 +216,22 @@ bool TTelNetCont1Dlg::TelnetQuery(const QByteArray &key)
     return TelnetReadValue();
 }
 
-void TTelNetCont1Dlg::setIdleSliceMs(int ms) { g_idleSliceMs = std::max(ms, 0); }
-
-void TTelNetCont1Dlg::Pause(uint32_t ms)
-{
-    const uint32_t start = now();
-    QPointer<TTelNetCont1Dlg> self(this);
-    while (self && uint32_t(now() - start) < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QEventLoop idle;
-        QTimer::singleShot(g_idleSliceMs, &idle, &QEventLoop::quit);
-        idle.exec();
-    }
-}
+void TTelNetCont1Dlg::Pause(uint32_t ms) { PauseEvents(ms, this); }
 
 bool TTelNetCont1Dlg::waitUntil(uint32_t ms, const std::function<bool()> &done, bool logTimeout)
 {
-    start_ = now();
-    QPointer<TTelNetCont1Dlg> self(this);
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!self)
-            return false;
-        if (done())
-            return true;
+    bool met = false;
+    const WaitEnd end = WaitEvents(ms, [&] {
+        met = done();
         // A connection that is gone brings nothing more: the wait ends now,
         // with the line the operator would see after the full time.
-        const bool gone = TelnetClient1->state() == QAbstractSocket::UnconnectedState;
-        if (gone || uint32_t(now() - start_) >= ms) {
-            if (logTimeout)
-                log(kReplyTimeout);
-            return false;
-        }
-        QEventLoop idle;
-        QTimer::singleShot(g_idleSliceMs, &idle, &QEventLoop::quit);
-        connect(TelnetClient1, &QTcpSocket::readyRead, &idle, &QEventLoop::quit);
-        idle.exec();
-        if (!self)
-            return false;
-    }
+        return met || TelnetClient1->state() == QAbstractSocket::UnconnectedState;
+    }, this);
+    if (end == WaitEnd::Gone)
+        return false;
+    if (!met && logTimeout)
+        log(kReplyTimeout);
+    return met;
 }
 
 void TTelNetCont1Dlg::onReadyRead()

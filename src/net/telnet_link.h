@@ -59,13 +59,8 @@ public:
     // TelnetClear, TelnetSend(key + CR LF), TelnetReadValue.
     bool TelnetQuery(const QByteArray &key);
 
-    // Processes window messages for `ms` on the link's own timer.
+    // Processes window messages for `ms`.
     void Pause(uint32_t ms);
-
-    // How long a wait sleeps between two looks at the clock when nothing
-    // arrives (10 ms). A harness whose clock jumps ahead sets 0, so a wait
-    // that can no longer be answered ends at once instead of sleeping.
-    static void setIdleSliceMs(int ms);
 
     QString valueText() const { return value_; }
     bool isConnected() const;
@@ -82,8 +77,8 @@ private:
     void onReadyRead();
     void log(const QString &line);
     void writeRaw(const char *bytes, int size);
-    // Processes messages until `done` holds (true) or `ms` pass on the link's
-    // own timer (false, after the time-out line).
+    // Processes messages until `done` holds (true), or `ms` pass or the
+    // connection is gone (false, after the time-out line).
     bool waitUntil(uint32_t ms, const std::function<bool()> &done, bool logTimeout = true);
     int indexOf(char c, int from) const;
 
@@ -97,7 +92,6 @@ private:
     QByteArray chunk_;          // data of the packet being received
     QString value_;
     bool sendFailed_ = false;
-    uint32_t start_ = 0;        // the link's own tick-count timer
 };
 
 } // namespace kx9

@@ -1,8 +1,9 @@
 #include "net/wait_box.h"
 
+#include "link/event_wait.h"
+
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kx9 {
@@ -38,29 +39,25 @@ void WaitBox::setLabel(const QString &text) { label_->setText(text); }
 QString WaitBox::label() const { return label_->text(); }
 void WaitBox::setCancelVisible(bool visible) { cancel_->setVisible(visible); }
 
-void WaitBox::finish()
-{
-    if (isVisible() && done_ && done_())
-        accept();
-}
-
 bool WaitBox::waitFor(const std::function<bool()> &done)
 {
     cancelled_ = false;
     if (done())
         return true;
-    done_ = done;
-    QTimer poll;
-    poll.setInterval(50);
-    connect(&poll, &QTimer::timeout, this, &WaitBox::finish);
-    poll.start();
-    const int r = exec();
-    poll.stop();
-    done_ = nullptr;
-    // Closing the box with the window button counts as Cancel.
-    if (r != QDialog::Accepted)
+    show();
+    bool met = false;
+    const WaitEnd end = WaitEvents(kWaitForever, [&] {
+        met = !cancelled_ && isVisible() && done();
+        // Closing the box with the window button counts as Cancel.
+        return met || cancelled_ || !isVisible();
+    }, this);
+    if (end == WaitEnd::Gone)
+        return false;
+    if (met)
+        accept();
+    else
         cancelled_ = true;
-    return !cancelled_;
+    return met;
 }
 
 } // namespace kx9

@@ -18,17 +18,15 @@ public:
     void setCancelVisible(bool visible);
     bool cancelled() const { return cancelled_; }
 
-    // Shows the box modally until `done` holds or the operator cancels. `done`
-    // is checked at once (a condition that already holds never shows the box),
-    // whenever finish() is called and every 50 ms. Returns false on Cancel.
+    // Shows the box modally until `done` holds or the operator cancels (or
+    // closes it). `done` is checked at once (a condition that already holds
+    // never shows the box) and after every batch of events. Returns false on
+    // Cancel.
     bool waitFor(const std::function<bool()> &done);
-    // Re-checks the condition now (connect a "something changed" signal here).
-    void finish();
 
 private:
     QLabel *label_ = nullptr;
     QPushButton *cancel_ = nullptr;
-    std::function<bool()> done_;
     bool cancelled_ = false;
 };
 

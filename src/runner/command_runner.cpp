@@ -3,6 +3,7 @@
 #include "actions/action_host.h"
 #include "actions/action_util.h"
 #include "commands/ttcomxdlg.h"
+#include "link/event_wait.h"
 #include "link/options.h"
 #include "runner/guage_dialog.h"
 #include "runner/runner_widgets.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kx9 {
@@ -388,13 +387,6 @@ void TCoomandDlg1::runCommand(int index, bool continuous)
     }
 }
 
-void TCoomandDlg1::pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // One command and its outcome; false when the run must end because the main
 // window (and with it the module) has gone.
 bool TCoomandDlg1::passOnce(const Sender &send, bool stayQuiet)
@@ -407,7 +399,7 @@ bool TCoomandDlg1::passOnce(const Sender &send, bool stayQuiet)
     send(*c);
     if (stayQuiet) {
         // No reply is waited for in a run; the pause paces the passes.
-        pause(kStayQuietPauseMs);
+        PauseEvents(kStayQuietPauseMs);
         return self && module;
     }
     const bool ok = c->WaitAck();
@@ -434,7 +426,7 @@ void TCoomandDlg1::runOnce(const Sender &send, bool stayQuiet)
     send(*c);
     c->WaitAck();
     if (self && module)
-        pause(kStayQuietPauseMs);
+        PauseEvents(kStayQuietPauseMs);
 }
 
 void TCoomandDlg1::runContinuously(const Sender &send, bool stayQuiet)

@@ -85,7 +85,6 @@ private:
     void runContinuously(const Sender &send, bool stayQuiet);
     bool passOnce(const Sender &send, bool stayQuiet);
     void countOutcome(bool ok);
-    void pause(int ms);
     bool hostGone() const;
     TTComXDlg *comm() const;
     void redirectLog();

@@ -1,8 +1,8 @@
 #include "runner/runner_actions.h"
 
-#include "actions/action_steps.h"
-
+#include "actions/action_gate.h"
 #include "actions/action_host.h"
+#include "actions/action_steps.h"
 #include "actions/action_util.h"
 #include "commands/ttcomxdlg.h"
 #include "link/frame.h"
@@ -38,24 +38,10 @@ RunnerActions::RunnerActions(ActionHost &host, QObject *parent) : QObject(parent
 AppOptions &RunnerActions::opt() { return host_.appOptions(); }
 TTComXDlg *RunnerActions::comm() { return host_.comm(); }
 
-void RunnerActions::guarded(const std::function<void()> &body)
-{
-    if (busy_)
-        return;
-    busy_ = true;
-    const QPointer<RunnerActions> self(this);
-    body();
-    if (self)
-        busy_ = false;
-}
-
 void RunnerActions::attach()
 {
     const auto on = [this](const char *name, std::function<void()> handler) {
-        QAction *a = host_.findAction(QLatin1String(name));
-        if (!a)
-            return;
-        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
+        ActionGate::Attach(host_.findAction(QLatin1String(name)), std::move(handler), host_);
     };
     on("N14", [this] { N14Click(); });
     on("ReadLoop1", [this] { ReadLoop1Click(); });

@@ -61,11 +61,9 @@ public:
 private:
     AppOptions &opt();
     TTComXDlg *comm();
-    void guarded(const std::function<void()> &body);
 
     ActionHost &host_;
     LoopMemory mem_;
-    bool busy_ = false;
 };
 
 } // namespace kx9

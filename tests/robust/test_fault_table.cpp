@@ -161,7 +161,7 @@ void TestFaultTable::faults()
     // connection was dropped is reconnected the way the LAN connection
     // dialog's OK does it; a server gets kx9sim's new connection by itself.
     if (g_link == robust::Link::TcpClient && !m_->window->comm()->Connected())
-        m_->window->comm()->LinkReopenOnPort(0);
+        m_->window->comm()->ReconnectTcp();
     QVERIFY2(m_->waitConnected(), qPrintable(logText()));
     m_->clearLog();
     QVERIFY2(m_->runAndWait(command.item, command.block), qPrintable(logText()));

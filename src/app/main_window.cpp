@@ -197,15 +197,15 @@ void TKX9AppForm::buildConnectionPanel(QWidget *parent)
     serial->setObjectName(QStringLiteral("RS232C"));
     auto *sl = new QHBoxLayout(serial);
     sl->setContentsMargins(2, 0, 2, 0);
-    auto *CBReOpen = new QCheckBox(QStringLiteral("有効"), serial);
+    auto *CBReOpen = serialPanel_.CBReOpen = new QCheckBox(QStringLiteral("有効"), serial);
     CBReOpen->setObjectName(QStringLiteral("CBReOpen"));
-    auto *CBCOMPort = new QComboBox(serial);
+    auto *CBCOMPort = serialPanel_.CBCOMPort = new QComboBox(serial);
     CBCOMPort->setObjectName(QStringLiteral("CBCOMPort"));
     CBCOMPort->setMinimumWidth(120);
-    auto *CBSpeed = new QComboBox(serial);
+    auto *CBSpeed = serialPanel_.CBSpeed = new QComboBox(serial);
     CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
-    CBSpeed->addItems({QStringLiteral("9600bps"), QStringLiteral("19.2kbps"), QStringLiteral("38.4kbps")});
-    auto *BtReOpen = new QPushButton(QStringLiteral("再接続"), serial);
+    CBSpeed->addItems({SpeedText(9600), SpeedText(19200), SpeedText(38400)});
+    auto *BtReOpen = serialPanel_.BtReOpen = new QPushButton(QStringLiteral("再接続"), serial);
     BtReOpen->setObjectName(QStringLiteral("BtReOpen"));
     for (QWidget *w : {static_cast<QWidget *>(CBReOpen), static_cast<QWidget *>(CBCOMPort),
                        static_cast<QWidget *>(CBSpeed), static_cast<QWidget *>(BtReOpen)})
@@ -326,7 +326,7 @@ void TKX9AppForm::connectOwnItems()
     action("Mn192kbps", [this] { ChangeReaderSpeed(19200); });
     action("Mn384kbps", [this] { ChangeReaderSpeed(38400); });
     action("MnChkPort", [this] { CheckPorts(); });
-    if (auto *reopen = findChild<QPushButton *>(QStringLiteral("BtReOpen"))) {
+    if (QPushButton *reopen = serialPanel_.BtReOpen) {
         connect(reopen, &QPushButton::clicked, this, [this, reopen] {
             ActionGate::Run(reopen->text(), [this] { serial_->ReconnectFromPanel(); },
                             [this](const QString &line) { AppLog(line); });

@@ -11,7 +11,10 @@
 
 class QAction;
 class QActionGroup;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QStackedWidget;
 class QTabWidget;
@@ -25,6 +28,14 @@ class SerialSetup;
 class LogTarget;
 class TagGrid;
 class TTComXDlg;
+
+// The RS232C page of the connection panel.
+struct SerialPanel {
+    QCheckBox *CBReOpen = nullptr;     // "有効": the other three take input
+    QComboBox *CBCOMPort = nullptr;
+    QComboBox *CBSpeed = nullptr;      // "9600bps", "19.2kbps", "38.4kbps"
+    QPushButton *BtReOpen = nullptr;   // "再接続"
+};
 
 class TKX9AppForm : public QMainWindow, public ActionHost {
     Q_OBJECT
@@ -104,6 +115,7 @@ public:
     QString statusHint() const;
     QString countText() const;
     QTimer *receiveTimer() const { return Timer1; }
+    const SerialPanel &serialPanel() const { return serialPanel_; }
     void ShowAboutBox();
 
 signals:
@@ -163,6 +175,7 @@ private:
     QToolBar *ToolBar1 = nullptr;
     QActionGroup *modeButtons_ = nullptr;
     QStackedWidget *Notebook1 = nullptr;
+    SerialPanel serialPanel_;
     QTabWidget *PageControl1 = nullptr;
     TagGrid *StringGrid1 = nullptr;
     LogPane *Memo1 = nullptr;

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "commands/ttcomxdlg.h"
 #include "link/event_wait.h"
+#include "link/options.h"
 #include "link/serial_ports.h"
 #include "net/wait_box.h"
 #include "ui/serial_param_dialog.h"
@@ -31,15 +32,6 @@ namespace {
 
 constexpr int kScanSpeeds[] = {9600, 19200, 38400};
 
-QString speedText(int bps)
-{
-    switch (bps) {
-    case 9600: return QStringLiteral("9600bps");
-    case 38400: return QStringLiteral("38.4kbps");
-    default: return QStringLiteral("19.2kbps");
-    }
-}
-
 QButtonGroup *radioColumn(QGroupBox *group, const QStringList &texts)
 {
     auto *lay = new QVBoxLayout(group);
@@ -60,11 +52,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 }
 
 } // namespace
-
-int SpeedCodeToBps(int code) { return code == 1 ? 9600 : (code == 2 ? 38400 : 19200); }
-int BpsToSpeedCode(int bps) { return bps == 9600 ? 1 : (bps == 19200 ? 0 : 2); }
-int SpeedCodeToListIndex(int code) { return code == 1 ? 0 : (code == 2 ? 2 : 1); }
-int ListIndexToSpeedCode(int index) { return index == 0 ? 1 : (index == 2 ? 2 : 0); }
 
 uint8_t ModeFlagsForSpeed(uint8_t flags, int bps)
 {
@@ -129,11 +116,11 @@ void TOpenCom1Dlg::Show(const QList<ComPortEntry> &ports, int comPort, int speed
         LBComPort->setCurrentRow(pick < 0 ? 0 : pick);
     else
         STComPort->setText(QStringLiteral("シリアルポートが見つかりません（COM%1 を使用します）").arg(comPort));
-    speeds_->button(SpeedCodeToListIndex(speedCode))->setChecked(true);
+    speeds_->button(ComSpeedListIndex(speedCode))->setChecked(true);
 }
 
 int TOpenCom1Dlg::selectedRow() const { return LBComPort->currentRow(); }
-int TOpenCom1Dlg::speedCode() const { return ListIndexToSpeedCode(speeds_->checkedId()); }
+int TOpenCom1Dlg::speedCode() const { return ComSpeedCodeOfListIndex(speeds_->checkedId()); }
 bool TOpenCom1Dlg::autoCheck() const { return CBAutoCheck->isChecked(); }
 
 TPortSetDlg::TPortSetDlg(QWidget *parent) : QDialog(parent)
@@ -261,10 +248,10 @@ void SerialSetup::ScanReaderPorts(const QList<ComPortEntry> &list)
             QCoreApplication::processEvents();
             const int n = entry.number;
             for (int bps : kScanSpeeds) {
-                box.setLabel(QStringLiteral("Check PORT:%1 %2").arg(n).arg(speedText(bps)));
+                box.setLabel(QStringLiteral("Check PORT:%1 %2").arg(n).arg(SpeedText(bps)));
                 if (!w_.comm()) {
                     w_.appOptions().ComPort = n;
-                    w_.CreateModule(n, BpsToSpeedCode(bps));
+                    w_.CreateModule(n, ComSpeedCodeOfBps(bps));
                 } else {
                     w_.comm()->SetSerialBitRate(bps);
                     w_.comm()->LinkReopenOnPort(n);
@@ -295,11 +282,10 @@ void SerialSetup::ScanReaderPorts(const QList<ComPortEntry> &list)
 
 void SerialSetup::FillSerialPanel(int port, int speedCode)
 {
-    auto *reopen = w_.findChild<QCheckBox *>(QStringLiteral("CBReOpen"));
-    auto *speed = w_.findChild<QComboBox *>(QStringLiteral("CBSpeed"));
-    auto *com = w_.findChild<QComboBox *>(QStringLiteral("CBCOMPort"));
-    reopen->setChecked(false);
-    speed->setCurrentIndex(SpeedCodeToListIndex(speedCode));
+    const SerialPanel &panel = w_.serialPanel();
+    QComboBox *speed = panel.CBSpeed, *com = panel.CBCOMPort;
+    panel.CBReOpen->setChecked(false);
+    speed->setCurrentIndex(ComSpeedListIndex(speedCode));
     com->clear();
     int pick = -1;
     for (const ComPortEntry &e : ports()) {
@@ -313,8 +299,8 @@ void SerialSetup::FillSerialPanel(int port, int speedCode)
 
 void SerialSetup::ReconnectFromPanel()
 {
-    auto *speed = w_.findChild<QComboBox *>(QStringLiteral("CBSpeed"));
-    auto *com = w_.findChild<QComboBox *>(QStringLiteral("CBCOMPort"));
+    const SerialPanel &panel = w_.serialPanel();
+    QComboBox *speed = panel.CBSpeed, *com = panel.CBCOMPort;
     TTComXDlg *c = w_.comm();
     if (!c)
         return;
@@ -324,8 +310,8 @@ void SerialSetup::ReconnectFromPanel()
     }
     AppOptions &o = w_.appOptions();
     o.ComPort = com->currentData().toInt();
-    o.ComSpeed = ListIndexToSpeedCode(speed->currentIndex());
-    c->SetSerialBitRate(SpeedCodeToBps(o.ComSpeed));
+    o.ComSpeed = ComSpeedCodeOfListIndex(speed->currentIndex());
+    c->SetSerialBitRate(ComSpeedBitsPerSecond(o.ComSpeed));
     c->LinkReopenOnPort(o.ComPort);
     QString result;
     {
@@ -334,7 +320,7 @@ void SerialSetup::ReconnectFromPanel()
         result = probeResult();
     }
     w_.AppLog(result);
-    w_.findChild<QCheckBox *>(QStringLiteral("CBReOpen"))->setChecked(false);
+    panel.CBReOpen->setChecked(false);
 }
 
 void SerialSetup::ChangePort()
@@ -359,7 +345,7 @@ void SerialSetup::ChangeSerialParams()
     SerialParamDialog(&w_, *c);
     AppOptions &o = w_.appOptions();
     o.ComPort = c->SerialPortNo();
-    o.ComSpeed = BpsToSpeedCode(c->SerialBitRate());
+    o.ComSpeed = ComSpeedCodeOfBps(c->SerialBitRate());
     FillSerialPanel(o.ComPort, o.ComSpeed);
 }
 
@@ -373,7 +359,7 @@ bool SerialSetup::ChangeReaderSpeed(int bps)
         w_.AppLog(QStringLiteral("このROMバージョンは対応していません"));
         return false;
     }
-    o.ComSpeed = BpsToSpeedCode(bps);
+    o.ComSpeed = ComSpeedCodeOfBps(bps);
     uint8_t mode = 0, mode2 = 0, flags = 0;
     bool ok = true;   // a mode that cannot be read is not a refusal
     QPointer<TTComXDlg> guard(c);
@@ -433,12 +419,12 @@ void SerialSetup::CheckPorts()
         w_.AppLog(QStringLiteral("Speed:%1").arg(foundBps));
         AppOptions &o = w_.appOptions();
         o.ComPort = c->SerialPortNo();
-        o.ComSpeed = BpsToSpeedCode(c->SerialBitRate());
+        o.ComSpeed = ComSpeedCodeOfBps(c->SerialBitRate());
         FillSerialPanel(o.ComPort, o.ComSpeed);
     } else {
         w_.AppLog(QStringLiteral("Not Find KX9 R/W "));
-        w_.findChild<QComboBox *>(QStringLiteral("CBSpeed"))->setCurrentIndex(-1);
-        w_.findChild<QComboBox *>(QStringLiteral("CBCOMPort"))->setCurrentIndex(-1);
+        w_.serialPanel().CBSpeed->setCurrentIndex(-1);
+        w_.serialPanel().CBCOMPort->setCurrentIndex(-1);
     }
 }
 

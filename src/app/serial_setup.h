@@ -21,10 +21,6 @@ class TKX9AppForm;
 struct ComPortEntry;
 
 // Speed codes of the option file and the panel: 1 = 9600, 0 = 19200, 2 = 38400.
-int SpeedCodeToBps(int code);
-int BpsToSpeedCode(int bps);
-int SpeedCodeToListIndex(int code);   // "9600bps", "19.2kbps", "38.4kbps"
-int ListIndexToSpeedCode(int index);
 // The reader's mode flags with the speed bits (7 and 6) set for `bps`.
 uint8_t ModeFlagsForSpeed(uint8_t flags, int bps);
 

@@ -140,6 +140,8 @@ bool LinkCapture::start(CommModule &module, const QString &path)
     // traffic names the link and its settings.
     interfaceFor(module.LinkMode());
     lastKey_ = keyOf(module.LinkMode());
+    settingsChanged_ = false;
+    connect(&module, &CommModule::linkSettingsChanged, this, [this] { settingsChanged_ = true; });
     connect(&module, &QObject::destroyed, this, [this] {
         // The module is half gone here: it is not touched again.
         module_ = nullptr;
@@ -197,11 +199,14 @@ void LinkCapture::linkBytes(LinkDirection direction, int linkMode, const uint8_t
         return;
     const uint32_t ifId = interfaceFor(linkMode);
     QString note;
-    const SettingsKey key = keyOf(linkMode);
-    if (!(key == lastKey_)) {
-        lastKey_ = key;
-        if (module_)
-            note = QStringLiteral("link settings now: ") + LinkSettingsText(*module_, linkMode);
+    if (settingsChanged_) {
+        settingsChanged_ = false;
+        const SettingsKey key = keyOf(linkMode);
+        if (!(key == lastKey_)) {
+            lastKey_ = key;
+            if (module_)
+                note = QStringLiteral("link settings now: ") + LinkSettingsText(*module_, linkMode);
+        }
     }
     file_.addPacket(ifId, clock_(),
                     direction == LinkDirection::Sent ? pcapng::Direction::Outbound : pcapng::Direction::Inbound,

@@ -66,8 +66,9 @@ private:
     uint32_t interfaceFor(int linkMode);
     void failWrite();
     void detach();
-    // The settings that change what LinkSettingsText says, compared on every
-    // chunk (a few integers) so a reopen with other values gets a note.
+    // The settings that change what LinkSettingsText says, compared on the
+    // first chunk after the module said they may have changed, so a reopen
+    // with other values gets a note.
     struct SettingsKey {
         int mode = -1, id = 0, port = 0, baud = 0, bits = 0, parity = 0, stop = 0, flow = 0, server = 0, lport = 0, rport = 0;
         QString address;
@@ -81,6 +82,7 @@ private:
     QTimer flushTimer_;
     std::array<int, 4> interfaces_{{-1, -1, -1, -1}};   // interface id per link kind (3: any other mode)
     SettingsKey lastKey_;
+    bool settingsChanged_ = false;
     qint64 packets_ = 0;
     qint64 bytes_[2] = {0, 0};
     bool writeFailed_ = false;

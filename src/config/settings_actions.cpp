@@ -481,7 +481,7 @@ void SettingsActions::MnConfig1Click()
     setItemVisible("W301", o.fGateCmd != 0 && o.fW30 != 0);
     dlg.TakeRequestOptions(o, m);
     if ((c = comm()))
-        c->comDebug().IDNo = m.IDNo;
+        c->SetReaderId(m.IDNo);
     applyGridColumns(o);
     dlg.TakeExtendedMenus(o);
     // "アンチコリジョン設定" ends up following this row, whatever the ROM row set.

@@ -185,11 +185,14 @@ void GateCountDialog::PollTick()
     // inside anyone else's wait, where its reply would end that wait.
     if (!manualMode() || busy_ || !poll_ || ActiveWaits() != 0)
         return;
-    busy_ = true;
+    struct Busy {
+        bool &flag;
+        explicit Busy(bool &f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(busy_);
     CountValues v = values_;
     if (poll_(v))
         setValues(v);
-    busy_ = false;
 }
 
 bool GateCountDialog::ShowReport(int count, const QByteArray &bytes)

@@ -1,16 +1,17 @@
 #include "comm_module.h"
 
+#include "event_wait.h"
 #include "link_channel.h"
 #include "link_tap.h"
 #include "log_target.h"
 #include "main_state.h"
+#include "options.h"
 #include "serial_channel.h"
 #include "serial_ports.h"
 #include "tag_list.h"
 #include "tcp_channel.h"
 #include "tick_timer.h"
 #include "usb_channel.h"
-#include "event_wait.h"
 
 #include <QThread>
 #include <cstring>
@@ -99,7 +100,7 @@ CommModule::CommModule(const LinkConfig &config, const QString &iniPath, AppOpti
     logTx_ = comDebug_.fDispTxInfo;
     // 3. the start-up choice of port and speed overrides the saved ones.
     comDebug_.Port = uint8_t(config.ComPort);
-    comDebug_.BaudRate = config.ComSpeed == 1 ? 9600 : config.ComSpeed == 2 ? 38400 : 19200;
+    comDebug_.BaudRate = ComSpeedBitsPerSecond(config.ComSpeed);
     // 4. TCP values are kept in config_; no connection yet.
     connected_ = 0;
     // 5. the tag list.
@@ -135,6 +136,7 @@ void CommModule::SetTcpValues(int serverMode, int listenPort, int remotePort, co
     config_.TcpListenPort = listenPort;
     config_.TcpRemotePort = remotePort;
     config_.TcpRemoteAddress = remoteAddress;
+    emit linkSettingsChanged();
     if (linkMode_ != 2)
         return;
     // The channel holds its role and peer from creation: a new one takes the
@@ -268,9 +270,16 @@ TCommX *CommModule::SerialPort() const
     return serial ? &serial->port() : nullptr;
 }
 
+void CommModule::SetReaderId(uint8_t id)
+{
+    comDebug_.IDNo = id;
+    emit linkSettingsChanged();
+}
+
 void CommModule::SetSerialBitRate(int bitsPerSecond)
 {
     comDebug_.BaudRate = bitsPerSecond;
+    emit linkSettingsChanged();
     TCommX *port = SerialPort();
     if (!port)
         return;
@@ -322,6 +331,7 @@ void CommModule::LinkReopen()
     d_->headSnapshot = 0;
     d_->idleCount = 0;
     inFrame_ = 0;
+    emit linkSettingsChanged();
     openLink();
 }
 

@@ -148,6 +148,8 @@ public:
     int LinkMode() const { return linkMode_; }
     bool Connected() const { return connected_ != 0; }
     uint8_t ReaderId() const { return comDebug_.IDNo; }
+    // The reader ID the frames go out with (IDNo), told to whoever records the settings.
+    void SetReaderId(uint8_t id);
     uint8_t LastCommandCode() const { return lastCommandCode_; }
     void setLastCommandCode(uint8_t code) { lastCommandCode_ = code; }
     int ResponseWaitState() const { return responseWaitState_; }
@@ -182,6 +184,9 @@ signals:
     // the system said (may be empty). Emitted inside Open/LinkReopen, before
     // they return; the receiver shows the box there.
     void linkOpenFailed(const QString &message, const QString &reason);
+    // What the link goes out with may have changed (port, speed, line
+    // settings, TCP/IP role or peer, reader ID): told before the link reopens.
+    void linkSettingsChanged();
 
 protected:
     void RouteReply();

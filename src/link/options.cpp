@@ -255,4 +255,18 @@ bool SaveComDebug(const QString &iniPath, const ComDebugOptions &opts)
     return saveSection(iniPath, kComDebug, opts, kVisitComDebug);
 }
 
+int ComSpeedBitsPerSecond(int code) { return code == 1 ? 9600 : (code == 2 ? 38400 : 19200); }
+int ComSpeedCodeOfBps(int bps) { return bps == 9600 ? 1 : (bps == 19200 ? 0 : 2); }
+int ComSpeedListIndex(int code) { return code == 1 ? 0 : (code == 2 ? 2 : 1); }
+int ComSpeedCodeOfListIndex(int index) { return index == 0 ? 1 : (index == 2 ? 2 : 0); }
+
+QString SpeedText(int bps)
+{
+    switch (bps) {
+    case 9600: return QStringLiteral("9600bps");
+    case 38400: return QStringLiteral("38.4kbps");
+    default: return QStringLiteral("19.2kbps");
+    }
+}
+
 } // namespace kx9

@@ -112,6 +112,18 @@ QString DefaultOptionFilePath();
 // ~/.local/share/kx9monitor when installed (the folder is made).
 QString ToolDataFolder();
 
+// The option ComSpeed's speed codes: 1 9600, 0 19200, 2 38400 bit/s (any
+// other code reads as 19200). The LAN module counts its own codes the other
+// way round (net/lan_module.h: LanSpeedCodeOfBps and its family); the two
+// never mix.
+int ComSpeedBitsPerSecond(int code);
+int ComSpeedCodeOfBps(int bitsPerSecond);   // 9600 1, 19200 0, anything else 2
+// The speed lists of the serial dialogs and the panel: "9600bps", "19.2kbps", "38.4kbps".
+int ComSpeedListIndex(int code);
+int ComSpeedCodeOfListIndex(int index);
+// "9600bps", "19.2kbps" or "38.4kbps" (19200 for any other rate).
+QString SpeedText(int bitsPerSecond);
+
 void LoadAppOptions(const QString &iniPath, AppOptions &out);
 // Returns false when nothing was saved (read-only file, cannot create, write failed).
 bool SaveAppOptions(const QString &iniPath, const AppOptions &opts);

@@ -1,5 +1,6 @@
 #include "net/lan_module.h"
 
+#include "link/options.h"
 #include "net/telnet_link.h"
 
 #include <QStringList>
@@ -148,10 +149,7 @@ int LanSpeedCodeOfBps(int bps) { return bps == 9600 ? 0 : bps == 19200 ? 1 : bps
 
 int LanBitsPerSecond(int code) { return code == 2 ? 38400 : code == 1 ? 19200 : 9600; }
 
-QString LanSpeedText(int code)
-{
-    return code == 2 ? QStringLiteral("38.4kbps") : code == 1 ? QStringLiteral("19.2kbps") : QStringLiteral("9600bps");
-}
+QString LanSpeedText(int code) { return SpeedText(LanBitsPerSecond(code)); }
 
 bool LanModuleWake(TTelNetCont1Dlg &link)
 {

@@ -5,6 +5,7 @@
 #include "app/serial_setup.h"
 #include "commands/ttcomxdlg.h"
 #include "dialog_driver.h"
+#include "link/options.h"
 #include "link/serial_ports.h"
 #include "sim_process.h"
 #include "wire_frame.h"
@@ -120,12 +121,12 @@ class AppSerialTest : public QObject {
 private slots:
     void speedCodesAndModeFlags()
     {
-        QCOMPARE(kx9::ListIndexToSpeedCode(0), 1);   // "9600bps"
-        QCOMPARE(kx9::ListIndexToSpeedCode(1), 0);   // "19.2kbps"
-        QCOMPARE(kx9::ListIndexToSpeedCode(2), 2);
-        QCOMPARE(kx9::SpeedCodeToBps(1), 9600);
-        QCOMPARE(kx9::SpeedCodeToBps(7), 19200);
-        QCOMPARE(kx9::BpsToSpeedCode(57600), 2);
+        QCOMPARE(kx9::ComSpeedCodeOfListIndex(0), 1);   // "9600bps"
+        QCOMPARE(kx9::ComSpeedCodeOfListIndex(1), 0);   // "19.2kbps"
+        QCOMPARE(kx9::ComSpeedCodeOfListIndex(2), 2);
+        QCOMPARE(kx9::ComSpeedBitsPerSecond(1), 9600);
+        QCOMPARE(kx9::ComSpeedBitsPerSecond(7), 19200);
+        QCOMPARE(kx9::ComSpeedCodeOfBps(57600), 2);
         QCOMPARE(int(kx9::ModeFlagsForSpeed(0x80, 9600)), 0x40);
         QCOMPARE(int(kx9::ModeFlagsForSpeed(0xC0, 19200)), 0x00);
         QCOMPARE(int(kx9::ModeFlagsForSpeed(0x18, 38400)), 0x98);

@@ -40,6 +40,7 @@ private slots:
     void captureDissects();
     void replayRoundTrip();
     void reportFloodHoldsEveryFrame();
+    void aSettingsChangeIsNotedOnce();
 
 private:
     std::unique_ptr<e2e::Monitor> start(const QStringList &simArgs = {});
@@ -171,6 +172,36 @@ void TestCaptureE2e::captureDissects()
     QVERIFY2(seen.last().startsWith(QLatin1String("RX ACK ISO15693_ReadSingleBlock Bad"))
                  && seen.last().contains(QLatin1String("bad SUM: 0x")),
              qPrintable(seen.last()));
+}
+
+void TestCaptureE2e::aSettingsChangeIsNotedOnce()
+{
+    auto m = start();
+    QVERIFY2(m->ok, qPrintable(m->error));
+    const QString path = dir_.filePath(QStringLiteral("settings.pcapng"));
+    QVERIFY(startCapture(*m, path));
+    run(*m, {{QStringLiteral("MnGetRomVer"), {}, {}}}, false);
+    // The environment dialog's reader ID, then a reconnect with the same values.
+    m->window->comm()->SetReaderId(7);
+    run(*m, {{QStringLiteral("MnGetRomVer"), {}, {}}, {QStringLiteral("MnGetRomVer"), {}, {}}}, false);
+    m->window->comm()->ReconnectTcp();
+    QTRY_VERIFY_WITH_TIMEOUT(m->window->comm()->Connected(), 5000);
+    run(*m, {{QStringLiteral("MnGetRomVer"), {}, {}}}, false);
+    QVERIFY(stopCapture(*m));
+    const Tshark t = runTshark(path, {"frame.packet_flags_direction", "frame.comment"});
+    QVERIFY2(t.ok, qPrintable(t.error));
+    QStringList outbound;
+    for (const QStringList &r : t.rows)
+        if (r.value(0) == QLatin1String("0x00000002"))
+            outbound << r.value(1);
+    // Only the first request with the new ID says so; the reconnect changed nothing.
+    QCOMPARE(outbound.size(), 4);
+    QCOMPARE(outbound[0], QString());
+    QVERIFY2(outbound[1].startsWith(QLatin1String("link settings now: TCP/IP client to 127.0.0.1:")) &&
+                 outbound[1].endsWith(QLatin1String("; reader ID (IDNo) 7")),
+             qPrintable(outbound[1]));
+    QCOMPARE(outbound[2], QString());
+    QCOMPARE(outbound[3], QString());
 }
 
 void TestCaptureE2e::replayRoundTrip()

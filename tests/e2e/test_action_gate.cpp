@@ -167,7 +167,9 @@ void TestActionGate::aThrowingActionGivesBackWindowAndLog()
     QVERIFY(m_->window->isEnabled());
     const QStringList log = m_->log();
     QVERIFY2(!log.filter(QStringLiteral("test failure inside a wait")).isEmpty(), qPrintable(log.join('\n')));
-    // Logging is back on, and the next action starts and is logged.
+    // Logging is back on, and the next action starts and is logged (the
+    // failed read's own request reaches kx9sim first).
+    QTRY_COMPARE_WITH_TIMEOUT(m_->received(), 1, 3000);
     const int before = m_->received();
     m_->window->AppLog(QStringLiteral("after the failure"));
     QVERIFY(m_->log().contains(QStringLiteral("after the failure")));

@@ -14,12 +14,10 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QWidget>
 
 namespace kx9 {
@@ -39,7 +37,7 @@ constexpr uint8_t kOptionFlag = 0x10;
 // The protected TI commands always address the tag by its UID, with the option flag.
 constexpr uint8_t kTiPasswordFlags = 0x11;
 
-void setNumber(IntEdit *e, int radix, int minimum, int maximum, int value)
+void setNumber(IntEdit *e, int radix, qint64 minimum, qint64 maximum, qint64 value)
 {
     e->setRadix(radix);
     e->setRange(minimum, maximum);
@@ -54,19 +52,6 @@ void hideNumber(QLabel *prompt, QWidget *field)
 
 uint8_t readUid(const AppOptions &o) { return uint8_t(o.ReadUidFlag & 3); }
 uint8_t writeUid(const AppOptions &o) { return uint8_t(o.WriteUidFlag & 3); }
-
-// The 32-bit mask of SID_Poll does not fit the int range of a number box:
-// this field takes eight hexadecimal digits and shows them upper case.
-class HexEdit32 : public QLineEdit {
-public:
-    explicit HexEdit32(QWidget *parent) : QLineEdit(parent)
-    {
-        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{0,8}$")), this));
-        connect(this, &QLineEdit::editingFinished, this, [this] { setValue(value()); });
-    }
-    uint32_t value() const { return text().trimmed().left(8).toUInt(nullptr, 16); }
-    void setValue(uint32_t v) { setText(QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper()); }
-};
 
 } // namespace
 
@@ -209,18 +194,12 @@ void TagActions::MnSID_PollClick()
     setNumber(dlg.IntEd1, 10, 0, 31, mem_.SidPollMaskLength);
     hideNumber(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
-    // The mask field takes the place (and the name) of the third number box.
-    auto *mask = new HexEdit32(&dlg);
-    if (auto *grid = qobject_cast<QGridLayout *>(dlg.layout()))
-        delete grid->replaceWidget(dlg.IntEd3, mask);
-    dlg.IntEd3->hide();
-    dlg.IntEd3->setObjectName(QStringLiteral("IntEd3Byte"));
-    mask->setObjectName(QStringLiteral("IntEd3"));
-    mask->setValue(mem_.SidPollMask);
+    // The whole 32-bit mask, as eight hexadecimal digits.
+    setNumber(dlg.IntEd3, 16, 0, IntEdit::kUnsignedMax, mem_.SidPollMask);
     if (dlg.exec() != kModalOk)
         return;
     mem_.SidPollMaskLength = uint8_t(dlg.IntEd1->value());
-    mem_.SidPollMask = mask->value();
+    mem_.SidPollMask = uint32_t(dlg.IntEd3->value());
     const uint8_t len = mem_.SidPollMaskLength;
     const uint32_t m = mem_.SidPollMask;
     run([=](TTComXDlg &c) { return c.TAGIT_SID_POLL_CMD(0, len, m); }, false);

@@ -7,7 +7,6 @@
 #include "commands/ttcomxdlg.h"
 #include "config/config_actions.h"
 #include "config/eeprom2_dialog.h"
-#include "config/wide_int_edit.h"
 #include "link/options.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
@@ -198,18 +197,17 @@ void ModeActions::MnSetWaitTimerClick()
     dlg.STTitle1->setText(QStringLiteral("ライト時のＡＣＫ待ち時間"));
     dlg.STTitle2->setText(QStringLiteral("リード間隔時間"));
     dlg.STTitle3->setText(QStringLiteral("ライト時のﾍﾞﾘﾌｧｲデータ待ち時間"));
-    // 32-bit timers: wider than the shared number box holds.
-    WideIntEdit *boxes[3] = {ReplaceWithWideBox(&dlg, dlg.IntEd1), ReplaceWithWideBox(&dlg, dlg.IntEd2),
-                             ReplaceWithWideBox(&dlg, dlg.IntEd3)};
+    // Unsigned 32-bit timers.
+    IntEdit *boxes[3] = {dlg.IntEd1, dlg.IntEd2, dlg.IntEd3};
     for (int i = 0; i < 3; ++i) {
         boxes[i]->setRadix(10);
-        boxes[i]->setRange(0, 4294967295LL);
+        boxes[i]->setRange(0, IntEdit::kUnsignedMax);
         boxes[i]->setValue(timers[i]);
     }
     if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()) || !(c = comm()))
         return;
     QByteArray out;
-    for (WideIntEdit *b : boxes)
+    for (IntEdit *b : boxes)
         putLe32(out, uint32_t(b->value()));
     c->EEPROM_RDWR_CMD_TX(6, 6, out);
 }
@@ -312,9 +310,9 @@ bool ModeActions::askArea2Words(bool /*forWrite*/)
     dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
     setBox(dlg.IntEd1, 10, 0, 255, area2Start);
     setBox(dlg.IntEd2, 10, 0, 255, area2Count);
-    WideIntEdit *data = ReplaceWithWideBox(&dlg, dlg.IntEd3);
+    IntEdit *data = dlg.IntEd3;
     data->setRadix(16);
-    data->setRange(0, 0xFFFFFFFFLL);
+    data->setRange(0, IntEdit::kUnsignedMax);
     data->setValue(area2Data);
     if (dlg.exec() != kModalOk)
         return false;

@@ -92,7 +92,6 @@ TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) :
         // Word 5 has a box on the form but no place in the record.
         IntEdit *mem5 = addNumber(grid, 0, QStringLiteral("EdMem5"), QStringLiteral("アドレス５"), 0, 65535, 16);
         controls_.remove(QStringLiteral("EdMem5"));
-        ranges_.remove(QStringLiteral("EdMem5"));
         mem5->setEnabled(false);
         addNumber(grid, 1, QStringLiteral("EdMem6"), QStringLiteral("アドレス６"), 0, 65535, 16);
         addNumber(grid, 2, QStringLiteral("EdMem7"), QStringLiteral("アドレス７"), 0, 65535, 16);

@@ -125,7 +125,7 @@ ParamValues Eeprom2Values(const ParamArea2 &area)
 {
     ParamValues v;
     for (const ParamField &f : eeprom2Fields())
-        v.insert(f.control, int(FieldValue(area.data(), f)));
+        v.insert(f.control, qint64(FieldValue(area.data(), f)));
     return v;
 }
 
@@ -135,7 +135,7 @@ ParamArea2 BuildEeprom2Area(const ParamValues &values, uint8_t byte0)
     for (const ParamField &f : eeprom2Fields()) {
         const auto it = values.constFind(f.control);
         if (it != values.constEnd())
-            SetFieldValue(a.data(), f, uint32_t(std::max(it.value(), 0)));
+            SetFieldValue(a.data(), f, uint32_t(std::max<qint64>(it.value(), 0)));
     }
     a[0] = byte0;
     return a;

@@ -127,7 +127,7 @@ template <size_t N> ParamValues showAll(const std::array<uint8_t, N> &area, cons
 {
     ParamValues v;
     for (const ParamField &f : fields)
-        v.insert(f.control, int(FieldValue(area.data(), f)));
+        v.insert(f.control, qint64(FieldValue(area.data(), f)));
     return v;
 }
 

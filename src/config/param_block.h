@@ -92,9 +92,10 @@ int SpeedItemForFlags(uint8_t flags, bool ver121);
 // Bits 6-7 for a list item: item 2 sets bit 7, item 1 sets bit 6, anything else neither.
 uint8_t SpeedBitsForItem(int item);
 
-// Control objectName -> value the control holds: number boxes their number,
-// radio groups the item index, lists the item index (-1 for none).
-using ParamValues = QMap<QString, int>;
+// Control objectName -> value the control holds: number boxes their number
+// (a 32-bit field as the unsigned number it is), radio groups the item index,
+// lists the item index (-1 for none).
+using ParamValues = QMap<QString, qint64>;
 
 // The values the full dialog's controls take for an area.
 ParamValues ShowValues1(const ParamArea1 &area, bool ver121);

@@ -76,7 +76,6 @@ IntEdit *ParamDialogBase::addNumber(QGridLayout *grid, int row, const QString &n
     if (!hint.isEmpty())
         grid->addWidget(new QLabel(hint, page), row, 2);
     controls_.insert(name, edit);
-    ranges_.insert(name, {lo, hi});
     return edit;
 }
 
@@ -126,14 +125,12 @@ void ParamDialogBase::setValues(const ParamValues &v)
     for (auto it = v.constBegin(); it != v.constEnd(); ++it) {
         QWidget *w = controls_.value(it.key());
         if (auto *e = qobject_cast<IntEdit *>(w)) {
-            const QPair<int, int> r = ranges_.value(it.key());
-            e->setRange(std::min(r.first, it.value()), std::max(r.second, it.value()));
-            e->setValue(it.value());
+            e->setStoredValue(it.value());
             e->setModified(false);
         } else if (auto *g = qobject_cast<ParamRadioGroup *>(w)) {
-            g->setItemIndex(it.value());
+            g->setItemIndex(int(it.value()));
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            c->setCurrentIndex(it.value() < c->count() ? it.value() : -1);
+            c->setCurrentIndex(it.value() < c->count() ? int(it.value()) : -1);
         }
     }
 }
@@ -164,6 +161,8 @@ void ParamDialogBase::buildCodesPage(bool reduced)
     if (reduced)
         return;
     addNumber(grid, row++, QStringLiteral("EdAFIValue"), QStringLiteral("AFI値："), 0, 255, 16, QStringLiteral("(Hex)"));
+    // The timers are unsigned 32-bit fields, and their boxes unsigned ones: a
+    // stored FFFFFFFF shows as 4294967295, a typed negative entry becomes 0.
     addNumber(grid, row++, QStringLiteral("EdTimer1"), QStringLiteral("ライト時のＡＣＫ待ち時間："), 0, 1000000, 10, t32);
     addNumber(grid, row++, QStringLiteral("EdTimer2"), QStringLiteral("リード間隔時間："), 0, 1000000, 10, t32);
     addNumber(grid, row++, QStringLiteral("EdTimer3"), QStringLiteral("ライト時のﾍﾞﾘﾌｧｲﾃﾞｰﾀ待ち時間："), 0, 1000000, 10,
@@ -481,7 +480,6 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
         auto loose = [&](int row, const QString &name, const QString &caption) {
             IntEdit *e = addNumber(grid, row, name, caption, 0, 65535, 16);
             controls_.remove(name);
-            ranges_.remove(name);
             return e;
         };
         IntEdit *mem5 = loose(0, QStringLiteral("EdMem5"), QStringLiteral("アドレス５"));

@@ -9,7 +9,6 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QPair>
 #include <functional>
 
 class QComboBox;
@@ -40,9 +39,9 @@ public:
     // Values of every named control: number boxes their number, radio groups
     // and lists their item index (-1 for none).
     ParamValues values() const;
-    // Sets the controls named in `v`. A number outside a box's range widens
-    // the box to hold it, so a value the dialog did not touch is written back
-    // as it was read.
+    // Sets the controls named in `v`. A number outside a box's range is shown
+    // as it is, so a value the operator leaves alone is written back as it
+    // was read; a typed one is still limited to the box's range.
     void setValues(const ParamValues &v);
     QWidget *control(const QString &name) const { return controls_.value(name); }
     QStringList controlNames() const { return controls_.keys(); }
@@ -75,7 +74,6 @@ protected:
 
     ParamDialogContext ctx_;
     QHash<QString, QWidget *> controls_;
-    QHash<QString, QPair<int, int>> ranges_;   // a number box's own range
 };
 
 class TAllSetRom1Dlg : public ParamDialogBase {

@@ -10,7 +10,6 @@
 #include "config/param_io.h"
 #include "config/peripheral_dialogs.h"
 #include "config/rw_param_dialog.h"
-#include "config/wide_int_edit.h"
 #include "link/main_state.h"
 #include "link/event_wait.h"
 #include "link/options.h"
@@ -369,14 +368,12 @@ void SettingsActions::MnWriteRAM1Click()
     dlg.setWindowTitle(QStringLiteral("ＲＡＭデータの設定(HEX)"));
     dlg.STTitle1->setText(QStringLiteral("アドレス（HEX）"));
     dlg.STTitle2->setText(QStringLiteral("書き込むデータ(HEX)"));
-    dlg.IntEd1->setRadix(16);
-    dlg.IntEd2->setRadix(16);
-    // Both take full 32-bit values, more than the shared number box holds.
-    WideIntEdit *address = ReplaceWithWideBox(&dlg, dlg.IntEd1);
-    WideIntEdit *value = ReplaceWithWideBox(&dlg, dlg.IntEd2);
-    for (WideIntEdit *b : {address, value}) {
+    // Both take full 32-bit values.
+    IntEdit *address = dlg.IntEd1;
+    IntEdit *value = dlg.IntEd2;
+    for (IntEdit *b : {address, value}) {
         b->setRadix(16);
-        b->setRange(0, 0xFFFFFFFFLL);
+        b->setRange(0, IntEdit::kUnsignedMax);
         b->setValue(0);
     }
     dlg.STTitle3->setText(QStringLiteral("データ長"));

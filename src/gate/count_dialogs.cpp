@@ -260,12 +260,19 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
       model_(model)
 {
     PageControl1 = pages(this);
-    auto alarmBox = [](QWidget *p, const QString &name) {
+    auto countBox = [](QWidget *p, const QString &name, qint64 maximum) {
         auto *e = new IntEdit(p);
         e->setObjectName(name);
         e->setRadix(10);
-        e->setRange(0, 65535);
+        e->setRange(0, maximum);
         e->setValue(0);
+        return e;
+    };
+    auto alarmBox = [&](QWidget *p, const QString &name) { return countBox(p, name, 65535); };
+    // The people counts are unsigned 32-bit counters, shown right-aligned.
+    auto peopleBox = [&](QWidget *p, const QString &name) {
+        IntEdit *e = countBox(p, name, IntEdit::kUnsignedMax);
+        e->setAlignment(Qt::AlignRight);
         return e;
     };
     const QString digits = QStringLiteral("１２３４５６");
@@ -275,7 +282,7 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         const char *people[] = {"S1Mcount", "S2Mcount"};
         const char *alarms[] = {"S1Acount", "S2Acount"};
         for (int s = 0; s < 2; ++s) {
-            w20People_ << new CountEdit(QLatin1String(people[s]), w20);
+            w20People_ << peopleBox(w20, QLatin1String(people[s]));
             g->addWidget(new QLabel(QStringLiteral("赤外線センサー%1の人数カウント値").arg(digits[s]), w20), s, 0);
             g->addWidget(w20People_.last(), s, 1);
         }
@@ -302,7 +309,7 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
                 const QString name = QStringLiteral("EdCount%1").arg(n);
                 QWidget *field;
                 if (i < 2) {
-                    people_ << new CountEdit(name, w30);
+                    people_ << peopleBox(w30, name);
                     field = people_.last();
                 } else {
                     alarms_ << alarmBox(w30, name);

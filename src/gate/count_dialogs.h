@@ -103,9 +103,9 @@ public:
 
 private:
     Model model_;
-    QList<CountEdit *> people_;      // sensors 1..6 (W20: the first two)
+    QList<IntEdit *> people_;        // sensors 1..6 (W20: the first two)
     QList<IntEdit *> alarms_;
-    QList<CountEdit *> w20People_;
+    QList<IntEdit *> w20People_;
     QList<IntEdit *> w20Alarms_;
 };
 

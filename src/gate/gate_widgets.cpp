@@ -7,25 +7,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 namespace kx9::gate {
-
-CountEdit::CountEdit(const QString &name, QWidget *parent) : QLineEdit(parent)
-{
-    setObjectName(name);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    setAlignment(Qt::AlignRight);
-    setText(QStringLiteral("0"));
-    connect(this, &QLineEdit::editingFinished, this, [this] { setValue(value()); });
-}
-
-qlonglong CountEdit::value() const
-{
-    return qBound<qlonglong>(0, text().toLongLong(), 4294967295LL);
-}
-
-void CountEdit::setValue(qlonglong v) { setText(QString::number(qBound<qlonglong>(0, v, 4294967295LL))); }
 
 void BitControls::add(QWidget *control, int word, int lo, int width) { entries_.append({control, word, lo, width}); }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Widgets the gate dialogs are built from: a radio group that can show "no
-// selection", a number box wide enough for a 32-bit counter, and the table
-// that ties each control of a word-editing dialog to its bits.
+// selection", and the table that ties each control of a word-editing dialog
+// to its bits.
 #include "ui/radio_group.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,16 +32,6 @@ public:
     int index() const { return itemIndex(); }   // -1: no item chosen
     void setIndex(int index) { setItemIndex(index); }
     QRadioButton *button(int index) const { return item(index); }
-};
-
-// A decimal box for an unsigned 32-bit counter.
-class CountEdit : public QLineEdit {
-    Q_OBJECT
-    Q_PROPERTY(qlonglong value READ value WRITE setValue USER true)
-public:
-    explicit CountEdit(const QString &name, QWidget *parent);
-    qlonglong value() const;        // 0..4294967295, the nearest bound when outside
-    void setValue(qlonglong v);
 };
 
 // The controls of a dialog that edits words bit field by bit field. Words

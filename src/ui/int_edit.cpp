@@ -5,69 +5,128 @@
 
 namespace kx9 {
 
+namespace {
+
+// More digits than any 32-bit value has in either radix: a longer entry is
+// refused while typing, a shorter one that is still too big reads as the maximum.
+constexpr int kTypedDigits = 12;
+
+} // namespace
+
 IntEdit::IntEdit(QWidget *parent) : QLineEdit(parent)
 {
     updateValidator();
     setValue(0);
     connect(this, &QLineEdit::editingFinished, this, &IntEdit::normalise);
+    // Any text the box did not write itself (the operator's keys, a script,
+    // setText) replaces a stored value.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!showing_)
+            stored_.reset();
+    });
 }
 
 void IntEdit::setRadix(int radix)
 {
-    const int v = value();
+    const qint64 v = value();
+    const bool stored = stored_.has_value();
     radix_ = radix == 16 ? 16 : 10;
     updateValidator();
-    setValue(v);
+    stored ? setStoredValue(v) : setValue(v);
 }
 
-void IntEdit::setRange(int minimum, int maximum)
+void IntEdit::setRange(qint64 minimum, qint64 maximum)
 {
     if (maximum < minimum)
         std::swap(minimum, maximum);
-    const int v = value();
-    min_ = minimum;
-    max_ = maximum;
+    const qint64 v = value();
+    const bool stored = stored_.has_value();
+    if (minimum < 0) {
+        min_ = std::max(minimum, kSignedMin);
+        max_ = std::clamp(maximum, min_, kSignedMax);
+    } else {
+        min_ = std::min(minimum, kUnsignedMax);
+        max_ = std::min(maximum, kUnsignedMax);
+    }
     updateValidator();
-    setValue(v);
+    stored ? setStoredValue(v) : setValue(v);
 }
 
-int IntEdit::clamp(long long value) const
+void IntEdit::setDigits(int digits)
 {
-    return int(std::clamp<long long>(value, min_, max_));
+    const qint64 v = value();
+    const bool stored = stored_.has_value();
+    digits_ = std::clamp(digits, 0, kTypedDigits);
+    stored ? setStoredValue(v) : setValue(v);
 }
 
-int IntEdit::value() const
+qint64 IntEdit::clamp(qint64 value) const
 {
+    return std::clamp(value, min_, max_);
+}
+
+qint64 IntEdit::asKind(qint64 value) const
+{
+    const auto bits = uint32_t(value);
+    return isSigned() ? qint64(int32_t(bits)) : qint64(bits);
+}
+
+qint64 IntEdit::value() const
+{
+    if (stored_)
+        return *stored_;
     const QString t = text().trimmed();
     if (t.isEmpty() || t == QLatin1String("-"))
         return min_;
     bool ok = false;
-    // Too many digits for a long long still means "above the range".
-    const long long v = t.toLongLong(&ok, radix_);
-    if (!ok)
+    const qint64 v = t.toLongLong(&ok, radix_);
+    if (!ok)   // more digits than 64 bits hold: beyond any range
         return t.startsWith(QLatin1Char('-')) ? min_ : max_;
     return clamp(v);
 }
 
-QString IntEdit::formatValue(int value) const
+QString IntEdit::formatValue(qint64 value) const
 {
-    if (radix_ != 16)
-        return QString::number(value);
-    const int width = int(QString::number(std::max(max_, 0), 16).size());
-    const QString digits = QString::number(std::abs(value), 16).toUpper().rightJustified(width, QLatin1Char('0'));
+    int width = digits_;
+    if (width == 0 && radix_ == 16)
+        width = int(QString::number(std::max<qint64>(max_, 0), 16).size());
+    const QString digits =
+        QString::number(value < 0 ? -value : value, radix_).toUpper().rightJustified(width, QLatin1Char('0'));
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-void IntEdit::setValue(int value)
+void IntEdit::showNumber(qint64 value)
 {
-    const QString t = formatValue(clamp(value));
-    if (t != text())
-        setText(t);
+    const QString t = formatValue(value);
+    if (t == text())
+        return;
+    showing_ = true;
+    setText(t);
+    showing_ = false;
+}
+
+void IntEdit::setValue(qint64 value)
+{
+    stored_.reset();
+    showNumber(clamp(value));
+}
+
+void IntEdit::setStoredValue(qint64 value)
+{
+    const qint64 v = asKind(value);
+    if (v == clamp(v)) {
+        setValue(v);
+        return;
+    }
+    showNumber(v);
+    stored_ = v;
 }
 
 void IntEdit::normalise()
 {
-    setValue(value());
+    // A stored value stays as it was shown; anything typed is brought into range.
+    if (!stored_)
+        setValue(value());
 }
 
 void IntEdit::focusOutEvent(QFocusEvent *event)
@@ -78,11 +137,10 @@ void IntEdit::focusOutEvent(QFocusEvent *event)
 
 void IntEdit::updateValidator()
 {
-    // Only the radix's digits (and a sign when the range has negatives); the
-    // range itself is applied to the value, not refused while typing.
+    // Only the radix's digits, after a minus sign: a negative entry is taken
+    // and brought into the range like any other, never refused while typing.
     const QString digits = radix_ == 16 ? QStringLiteral("[0-9A-Fa-f]") : QStringLiteral("[0-9]");
-    const QString sign = min_ < 0 ? QStringLiteral("-?") : QString();
-    const QRegularExpression re(QStringLiteral("^%1%2{0,12}$").arg(sign, digits));
+    const QRegularExpression re(QStringLiteral("^-?%1{0,%2}$").arg(digits).arg(kTypedDigits));
     auto *old = validator();
     setValidator(new QRegularExpressionValidator(re, this));
     if (old && old->parent() == this)

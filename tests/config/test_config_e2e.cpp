@@ -73,6 +73,7 @@ private slots:
     void cleanup();
 
     void fullDialogWritesWhatWasChanged();
+    void fullDialogKeepsUnsignedTimers();
     void halfWritesStopAtTheFirstRefusal();
     void failedReadShowsNoDialog_data();
     void failedReadShowsNoDialog();
@@ -152,6 +153,33 @@ void TestConfigE2e::fullDialogWritesWhatWasChanged()
     QVERIFY(log.indexOf("OK: TxEepromData") < log.indexOf("OK: TxEepromData2"));
     // The remembered area-2 byte 0 went back as read.
     QCOMPARE(int(kx9::FindConfigActions(*host_)->area2Byte0), 0x77);
+}
+
+void TestConfigE2e::fullDialogKeepsUnsignedTimers()
+{
+    // The reader holds FFFFFFFF in the write ACK and read interval timers
+    // (area 1 bytes 10-13 and 14-17, low byte first).
+    QByteArray a1 = kArea1;
+    a1.replace(10, 8, QByteArray(8, char(0xFF)));
+    QCOMPARE(sim_->control(QStringLiteral("eeprom set area1 1 ") + hexWords(a1)), QString("OK"));
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg"))
+        .expectShown(QStringLiteral("EdTimer1"), QStringLiteral("4294967295"))
+        .expectShown(QStringLiteral("EdTimer2"), QStringLiteral("4294967295"))
+        .setText(QStringLiteral("EdTimer2"), QStringLiteral("-5"))
+        .press(QStringLiteral("BtOK"));
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg"))
+        .expectShown(QStringLiteral("EdTimer1"), QStringLiteral("4294967295"))
+        .expectShown(QStringLiteral("EdTimer2"), QStringLiteral("0"))
+        .pressCancel();
+    const int from = received();
+    trigger();
+
+    QByteArray want = a1;
+    want.replace(14, 4, QByteArray(4, '\0'));   // the typed negative timer: 0
+    const QList<QByteArray> frames = receivedSince(from);
+    QCOMPARE(frames.size(), 4);
+    QCOMPARE(frames[2].toHex(' '), tx(0x70, 1, 20, want).toHex(' '));
+    QCOMPARE(simArea(*sim_, "area1").toHex(' '), want.toHex(' '));
 }
 
 void TestConfigE2e::halfWritesStopAtTheFirstRefusal()

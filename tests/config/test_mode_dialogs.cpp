@@ -5,7 +5,6 @@
 #include "config/mode_dialogs.h"
 #include "config/mode_logic.h"
 #include "config/param_widgets.h"
-#include "config/wide_int_edit.h"
 #include "link/options.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
@@ -287,9 +286,9 @@ void TestModeDialogs::eeprom2BuildingRules()
 
 void TestModeDialogs::wideBoxHoldsThirtyTwoBits()
 {
+    // The editors' 32-bit fields are the dialog's own boxes, found by their name.
     TInp3Data1Dlg dlg;
-    WideIntEdit *w = ReplaceWithWideBox(&dlg, dlg.IntEd3);
-    QVERIFY(!dlg.IntEd3);
+    IntEdit *w = dlg.IntEd3;
     QCOMPARE(dlg.findChild<QWidget *>(QStringLiteral("IntEd3")), static_cast<QWidget *>(w));
     QCOMPARE(dlg.findChildren<QWidget *>(QStringLiteral("IntEd3")).size(), 1);
     w->setRadix(16);

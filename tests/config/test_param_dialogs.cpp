@@ -78,6 +78,8 @@ private slots:
     void fullRoundTripOfRandomAreas();
     void area2RoundTripRemembersByte0();
     void outOfRangeValuesAreKept();
+    void unsignedTimers_data();
+    void unsignedTimers();
     void defaultsThenWrite();
     void editedControlsBuildTheirBits_data();
     void editedControlsBuildTheirBits();
@@ -246,6 +248,57 @@ void TestParamDialogs::outOfRangeValuesAreKept()
     TAllSetRom1Dlg fresh(f.ctx());
     QVERIFY(SetDialogField(&fresh, "EdChkDataNum", "0").isEmpty());
     QCOMPARE(int(fresh.TakeParamArea1()[24]), 1);
+}
+
+void TestParamDialogs::unsignedTimers_data()
+{
+    QTest::addColumn<uint>("stored");
+    QTest::addColumn<QString>("typed");   // null: the operator only passes through the box
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<uint>("written");
+    QTest::newRow("FFFFFFFF left alone") << 0xFFFFFFFFu << QString() << "4294967295" << 0xFFFFFFFFu;
+    QTest::newRow("top bit left alone") << 0x80000000u << QString() << "2147483648" << 0x80000000u;
+    QTest::newRow("negative typed over FFFFFFFF") << 0xFFFFFFFFu << "-5" << "4294967295" << 0u;
+    QTest::newRow("negative typed over a small value") << 4375u << "-1" << "4375" << 0u;
+    QTest::newRow("FFFFFFFF typed back is limited") << 0xFFFFFFFFu << "4294967295" << "4294967295" << 1000000u;
+    QTest::newRow("in range typed over FFFFFFFF") << 0xFFFFFFFFu << "1000" << "4294967295" << 1000u;
+}
+
+void TestParamDialogs::unsignedTimers()
+{
+    // The three timers are unsigned 32-bit fields of area 1, bytes 10, 14 and
+    // 18 (low byte first); their boxes run 0-1000000.
+    QFETCH(uint, stored);
+    QFETCH(QString, typed);
+    QFETCH(uint, written);
+    Fixture f;
+    TAllSetRom1Dlg dlg(f.ctx());
+    ParamArea1 a = DefaultParamArea1();
+    for (int byte : {10, 14, 18})
+        for (int i = 0; i < 4; ++i)
+            a[byte + i] = uint8_t(stored >> (8 * i));
+    dlg.ShowParamArea1(a);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.PageControl1->setCurrentIndex(0);
+    for (const char *name : {"EdTimer1", "EdTimer2", "EdTimer3"}) {
+        QTEST(shown(&dlg, name), "shown");
+        auto *box = dlg.findChild<IntEdit *>(name);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        if (!typed.isNull()) {
+            const QString err = SetDialogField(&dlg, name, typed);
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        }
+    }
+    dlg.BtOK->setFocus();   // the last box loses the focus too
+    QTRY_VERIFY(dlg.BtOK->hasFocus());
+    const ParamArea1 b = dlg.TakeParamArea1();
+    ParamArea1 want = expectedBuild(a, f.options.SysMode, f.options.fVER121 != 0);
+    for (int byte : {10, 14, 18})
+        for (int i = 0; i < 4; ++i)
+            want[byte + i] = uint8_t(written >> (8 * i));
+    QCOMPARE(hexOf(b), hexOf(want));
 }
 
 void TestParamDialogs::defaultsThenWrite()

@@ -189,7 +189,9 @@ private slots:
     void presets()
     {
         TPingDlg dlg;
-        auto box = [&](int i) { return dlg.findChild<IntEdit *>(QStringLiteral("EdTCPIP1_%1").arg(i))->value(); };
+        auto box = [&](int i) {
+            return int(dlg.findChild<IntEdit *>(QStringLiteral("EdTCPIP1_%1").arg(i))->value());
+        };
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Pingの実行"));
         QCOMPARE((QList<int>{box(1), box(2), box(3)}), (QList<int>{192, 168, 0}));
         dlg.findChild<QPushButton *>(QStringLiteral("BtDefault2"))->click();

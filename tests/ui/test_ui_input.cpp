@@ -43,6 +43,8 @@ private slots:
     void numberBoxTyped();
     void numberBoxRefusesForeignCharacters();
     void numberBoxRadixChangeKeepsValue();
+    void numberBoxKinds_data();
+    void numberBoxKinds();
 
     void modalResults_data();
     void modalResults();
@@ -74,11 +76,12 @@ void TestUiInput::numberBoxSetValue()
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(int, set);
+    QFETCH(int, value);
     IntEdit e;
     e.setRadix(radix);
     e.setRange(min, max);
     e.setValue(set);
-    QTEST(e.value(), "value");
+    QCOMPARE(e.value(), qint64(value));
     QTEST(e.text(), "text");
 }
 
@@ -100,6 +103,7 @@ void TestUiInput::numberBoxTyped()
 {
     QFETCH(int, radix);
     QFETCH(QString, typed);
+    QFETCH(int, value);
     QWidget w;
     auto *e = new IntEdit(&w);
     auto *other = new QLineEdit(&w);
@@ -109,11 +113,11 @@ void TestUiInput::numberBoxTyped()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     typeInto(e, typed);
     // Before editing ends the value handed out is already limited.
-    QTEST(e->value(), "value");
+    QCOMPARE(e->value(), qint64(value));
     other->setFocus();
     QTRY_VERIFY(other->hasFocus());
     QTEST(e->text(), "text");
-    QTEST(e->value(), "value");
+    QCOMPARE(e->value(), qint64(value));
 }
 
 void TestUiInput::numberBoxRefusesForeignCharacters()
@@ -140,6 +144,88 @@ void TestUiInput::numberBoxRadixChangeKeepsValue()
     e.setRange(0, 100);
     QCOMPARE(e.value(), 100);
     QCOMPARE(e.text(), QString("64"));
+}
+
+void TestUiInput::numberBoxKinds_data()
+{
+    QTest::addColumn<int>("radix");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<qint64>("min");
+    QTest::addColumn<qint64>("max");
+    QTest::addColumn<qint64>("set");
+    QTest::addColumn<bool>("stored");   // setStoredValue instead of setValue
+    QTest::addColumn<QString>("typed");   // keys typed afterwards (none when null)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+    const qint64 u32 = 0xFFFFFFFFLL;
+    auto row = [](const char *name, int radix, int digits, qint64 min, qint64 max, qint64 set, bool stored,
+                  const QString &typed, const QString &text, qint64 value) {
+        QTest::newRow(name) << radix << digits << min << max << set << stored << typed << text << value;
+    };
+    // Radix and digit count.
+    row("hex unsigned 32-bit: eight digits", 16, 0, 0, u32, 0xFFFFFFFFLL, false, {}, "FFFFFFFF", u32);
+    row("hex zero in eight digits", 16, 0, 0, u32, 0, false, {}, "00000000", 0);
+    row("hex 8-digit count on a byte", 16, 8, 0, 255, 0x1F, false, {}, "0000001F", 0x1F);
+    row("dec digit count", 10, 3, 0, 255, 7, false, {}, "007", 7);
+    row("dec without digit count", 10, 0, 0, 255, 7, false, {}, "7", 7);
+    row("hex typed lower case", 16, 0, 0, u32, 0, false, "89abcdef", "89ABCDEF", 0x89ABCDEFLL);
+    // Unsigned and signed 32-bit values.
+    row("unsigned 4294967295", 10, 0, 0, u32, u32, false, {}, "4294967295", u32);
+    row("unsigned range ends at 32 bits", 10, 0, 0, u32 + 10, u32 + 5, false, {}, "4294967295", u32);
+    row("signed negative", 10, 0, -100, 100, -42, false, {}, "-42", -42);
+    row("signed hex", 16, 0, -255, 255, -31, false, {}, "-1F", -31);
+    row("signed range ends at 31 bits", 10, 0, -5, u32, u32, false, {}, "2147483647", 2147483647LL);
+    row("signed typed negative", 10, 0, -100, 100, 0, false, "-7", "-7", -7);
+    // Clamping: whatever is set or typed lands in the range.
+    row("set above", 10, 0, 0, 1000000, 5000000, false, {}, "1000000", 1000000);
+    row("set below", 10, 0, 1, 255, 0, false, {}, "1", 1);
+    row("typed above", 10, 0, 0, 1000000, 0, false, "5000000", "1000000", 1000000);
+    row("typed negative in an unsigned box", 10, 0, 0, 1000000, 9, false, "-5", "0", 0);
+    row("typed negative in a hex box", 16, 0, 0, 255, 9, false, "-1", "00", 0);
+    row("typed nine hex digits", 16, 0, 0, u32, 0, false, "123456789", "FFFFFFFF", u32);
+    row("typed lone minus", 10, 0, 3, 9, 5, false, "-", "3", 3);
+    // A stored value: shown as the number it is, handed back while untouched.
+    row("stored above the range", 10, 0, 0, 1000000, u32, true, {}, "4294967295", u32);
+    row("stored -1 in an unsigned box", 10, 0, 0, 1000000, -1, true, {}, "4294967295", u32);
+    row("stored below the range", 10, 0, 1, 255, 0, true, {}, "0", 0);
+    row("stored hex above the range", 16, 0, 0, 0xFF, 0x1234, true, {}, "1234", 0x1234);
+    row("stored 32 bits in a signed box", 10, 0, -10, 10, 0x80000000LL, true, {}, "-2147483648", -2147483648LL);
+    row("stored inside the range", 10, 0, 0, 1000000, 77, true, {}, "77", 77);
+    row("stored, then typed: clamped", 10, 0, 0, 1000000, u32, true, "4294967295", "1000000", 1000000);
+    row("stored, then typed negative", 10, 0, 0, 1000000, u32, true, "-5", "0", 0);
+}
+
+void TestUiInput::numberBoxKinds()
+{
+    QFETCH(int, radix);
+    QFETCH(int, digits);
+    QFETCH(qint64, min);
+    QFETCH(qint64, max);
+    QFETCH(qint64, set);
+    QFETCH(bool, stored);
+    QFETCH(QString, typed);
+    QWidget w;
+    auto *e = new IntEdit(&w);
+    auto *other = new QLineEdit(&w);
+    e->setRadix(radix);
+    e->setDigits(digits);
+    e->setRange(min, max);
+    if (stored)
+        e->setStoredValue(set);
+    else
+        e->setValue(set);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The operator enters the box (and types, when the row says so) and leaves it.
+    e->setFocus();
+    QTRY_VERIFY(e->hasFocus());
+    if (!typed.isNull())
+        typeInto(e, typed);
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QTEST(e->text(), "text");
+    QTEST(e->value(), "value");
+    QCOMPARE(e->property("value").toLongLong(), e->value());
 }
 
 void TestUiInput::modalResults_data()

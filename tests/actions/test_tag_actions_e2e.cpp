@@ -1130,7 +1130,7 @@ void TestTagActionsE2e::passwordSavedWithTheOptions()
     // Closing the window writes the Option section.
     m_->window->close();
     m_->window.reset();
-    QFile ini(m_->iniPath);
+    QFile ini(m_->ini);
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(ini.readAll());
     for (const char *line : {"PassData[0]=239", "PassData[1]=190", "PassData[2]=173", "PassData[3]=222",

@@ -1,21 +1,20 @@
 #pragma once
-// A main window started for real on a temporary option file: TCP server mode
-// on a free port, the start-up LAN dialog answered by the dialog driver,
-// and a loopback peer that connects while the wait box is up.
-#include "app/main_window.h"
-#include "commands/ttcomxdlg.h"
-#include "dialog_driver.h"
-#include "link/text_codec.h"
+// A main window started for real on a temporary option file (the shared
+// WindowHost): TCP server mode on a free port, the start-up LAN dialog
+// answered by the dialog driver, and a loopback peer that connects while the
+// wait box is up.
+#include "monitor_host.h"
 #include "wire_frame.h"
+
+#include "commands/ttcomxdlg.h"
+#include "link/text_codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 namespace kx9test {
 
@@ -51,7 +50,7 @@ inline QStringList SectionLines(const QByteArray &file, const QString &section)
     return out;
 }
 
-class AppFixture {
+class AppFixture : public WindowHost {
 public:
     // A port that was free a moment ago: a listening port of 0 is refused at start.
     static QByteArray TcpServerOptions()
@@ -62,11 +61,12 @@ public:
             + "\r\nTCPServAddr=127.0.0.1\r\nfUseGrobalIP=1\r\n";
     }
 
-    AppFixture() : ini(dir.filePath(QStringLiteral("kx9monitor.ini"))) {}
     ~AppFixture()
     {
-        if (window)
+        if (window) {
             window->close();
+            window.reset();   // before the peer
+        }
     }
 
     // Writes `options` as the option file and builds the window (not shown).
@@ -74,7 +74,7 @@ public:
     {
         if (!options.isNull())
             WriteFileBytes(ini, options);
-        window = std::make_unique<kx9::TKX9AppForm>(ini);
+        createWindow();
     }
 
     // Full start-up to the running state; the peer connects from inside the wait box.
@@ -86,12 +86,7 @@ public:
             waitBoxSeen = box->isVisible();
             peer.connectToHost(QHostAddress::LocalHost, window->comm()->ListeningPort());
         });
-        window->show();
-        if (!QTest::qWaitFor([this] { return window->startState() == kx9::TKX9AppForm::StartState::Running
-                                          || window->startState() == kx9::TKX9AppForm::StartState::Ended; },
-                             15000))
-            return false;
-        return window->startState() == kx9::TKX9AppForm::StartState::Running && driver.ok();
+        return startUp() == kx9::TKX9AppForm::StartState::Running && driver.ok();
     }
 
     // A reader report frame as it goes on the wire.
@@ -100,12 +95,8 @@ public:
         return kx9test::WireFrame(kind, data, id);
     }
 
-    QTemporaryDir dir;
-    QString ini;
-    DialogDriver driver;
     QTcpSocket peer;
     bool waitBoxSeen = false;
-    std::unique_ptr<kx9::TKX9AppForm> window;
 };
 
 } // namespace kx9test

@@ -1,13 +1,11 @@
 // Connection setup on a serial link, with the real main window offscreen and
 // its real dialogs answered by the dialog driver, against kx9sim on a
 // pseudo-terminal (and silent ptys of our own where no reader answers).
-#include "app/main_window.h"
 #include "app/serial_setup.h"
 #include "commands/ttcomxdlg.h"
-#include "dialog_driver.h"
 #include "link/options.h"
 #include "link/serial_ports.h"
-#include "sim_process.h"
+#include "monitor_host.h"
 #include "wire_frame.h"
 
 #include <QCheckBox>
@@ -16,8 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <fcntl.h>
 #include <pty.h>
@@ -64,12 +60,7 @@ private:
     QByteArray got_;
 };
 
-struct SerialRig {
-    QTemporaryDir dir;
-    QString ini = dir.filePath(QStringLiteral("kx9monitor.ini"));
-    DialogDriver driver;
-    std::unique_ptr<TKX9AppForm> window;
-
+struct SerialRig : kx9test::WindowHost {
     // Only the mapped ports are listed, so no test touches the machine's own serial ports.
     void create(int comPort, const QMap<int, QString> &ports, const QByteArray &more = {})
     {
@@ -77,20 +68,11 @@ struct SerialRig {
             + "[ComPorts]\r\nSystemPorts=0\r\n";
         for (auto it = ports.begin(); it != ports.end(); ++it)
             text += "COM" + QByteArray::number(it.key()) + "=" + it.value().toLocal8Bit() + "\r\n";
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        f.close();
-        window = std::make_unique<TKX9AppForm>(ini);
+        QVERIFY(writeOptions(text));
+        createWindow();
     }
-    bool run(int ms = 30000)
-    {
-        window->show();
-        const bool ended = QTest::qWaitFor([this] { return window->startState() == TKX9AppForm::StartState::Running
-                                                        || window->startState() == TKX9AppForm::StartState::Ended; },
-                                           ms);
-        return ended && window->startState() == TKX9AppForm::StartState::Running;
-    }
+    bool run(int ms = 30000) { return startUp(ms) == TKX9AppForm::StartState::Running; }
+    // The pane's text as shown, line by line.
     QStringList log() const
     {
         return window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');

@@ -5,21 +5,15 @@
 // "キャンセル"), then a ReadSingleBlock and an auto-scan report flood through
 // the USB link into the log and the grid.
 #include "../link/tst_link_usb_fake.h"
-#include "app/log_pane.h"
-#include "app/main_window.h"
 #include "app/tag_grid.h"
 #include "commands/ttcomxdlg.h"
-#include "dialog_driver.h"
 #include "link/usb_channel.h"
 #include "link/usb_device.h"
-#include "sim_process.h"
+#include "monitor_host.h"
 #include "wire_frame.h"
 
-#include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
 
 using kx9::TKX9AppForm;
 using kx9test::FakeUsbBus;
@@ -41,34 +35,21 @@ QStringList busyLines(const QString &path)
             "Failed to GetUsbDeviceFileName[-6 (LIBUSB_ERROR_BUSY)]"};
 }
 
-struct UsbRig {
-    QTemporaryDir dir;
-    QString ini = dir.filePath(QStringLiteral("kx9monitor.ini"));
+struct UsbRig : kx9test::WindowHost {
     FakeUsbBus bus;
-    kx9test::DialogDriver driver;
-    std::unique_ptr<TKX9AppForm> window;
 
+    // The window goes before the bus its link uses.
+    ~UsbRig() { window.reset(); }
     // UseUSB=1 starts with the LAN connection dialog (confirmed here), then opens the reader.
     void start(const QByteArray &more = {})
     {
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Option]\r\nUseUSB=1\r\nfUseGrobalIP=1\r\nfMenuDisp=1\r\nTagBlockSize=4\r\nfDufaultTab=1\r\n" + more
-                + "[ComDebug]\r\nfDispTxInfo=1\r\nfDispRecInfo=1\r\n");
-        f.close();
-        window = std::make_unique<TKX9AppForm>(ini);
+        QVERIFY(writeOptions("[Option]\r\nUseUSB=1\r\nfUseGrobalIP=1\r\nfMenuDisp=1\r\nTagBlockSize=4\r\nfDufaultTab=1\r\n"
+                             + more + "[ComDebug]\r\nfDispTxInfo=1\r\nfDispRecInfo=1\r\n"));
+        createWindow();
         driver.expect(QStringLiteral("TSetTCPIPDlg")).press(QStringLiteral("接続"));
     }
     // Shows the window and waits until start-up has run or ended.
-    TKX9AppForm::StartState run()
-    {
-        window->show();
-        (void)QTest::qWaitFor([this] {
-            return window->startState() == TKX9AppForm::StartState::Running
-                || window->startState() == TKX9AppForm::StartState::Ended;
-        }, 20000);
-        return window->startState();
-    }
+    TKX9AppForm::StartState run() { return startUp(20000); }
     // The port check as the operator sees it: caption, message and the three buttons.
     void expectPortCheck(const QString &button, std::function<void()> meanwhile = {})
     {
@@ -86,7 +67,6 @@ struct UsbRig {
             })
             .press(button);
     }
-    QStringList log() const { return window->logPane()->lines(); }
 };
 
 int countOf(const QStringList &lines, const QString &line)

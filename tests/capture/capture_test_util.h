@@ -21,7 +21,7 @@ struct Chunk {
 
 inline Chunk tx(const QByteArray &b) { return {true, b}; }
 inline Chunk rx(const QByteArray &b) { return {false, b}; }
-inline QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+inline constexpr auto &hex = kx9test::Hex;
 
 // ISO/IEC 13239 CRC written out here again, from the standard's definition.
 inline uint16_t crc13239(const QByteArray &bytes)

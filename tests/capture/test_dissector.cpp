@@ -5,12 +5,8 @@
 // the command catalogue as the monitor's own operations log them.
 #include "capture_test_util.h"
 
-#include "commands/ttcomxdlg.h"
-#include "link/main_state.h"
-#include "link/options.h"
-#include "../support/memory_log.h"
+#include "test_host.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
@@ -154,17 +150,10 @@ void TestDissector::catalogueNames()
 {
     // The monitor's own operations build the frames and log their labels;
     // the dissector must name each frame by that label.
-    QTemporaryDir dir;
-    kx9::AppOptions options;
-    options.TagBlockSize = 4;
-    kx9::MainState state;
-    kx9test::MemoryLog log;
-    kx9::LinkConfig cfg;
-    cfg.LinkMode = 2;
-    cfg.TcpServerMode = 0;
-    cfg.TcpRemoteAddress = QStringLiteral("127.0.0.1");
-    cfg.TcpRemotePort = 1;   // never opened: the frames are logged, nothing is sent
-    kx9::TTComXDlg m(cfg, dir.filePath(QStringLiteral("kx9monitor.ini")), options, state, &log);
+    kx9test::LoopbackModule link;
+    link.options.TagBlockSize = 4;
+    kx9test::MemoryLog &log = link.log;
+    kx9::TTComXDlg &m = link.createModule(1);   // never opened: the frames are logged, nothing is sent
     m.setLogTx(1);
     const QByteArray uid = kUid, four("1234"), eight("12345678");
     const std::function<void()> ops[] = {

@@ -1,13 +1,10 @@
 #pragma once
-#include "../support/wire_frame.h"
 // A command module in TCP client mode wired to a loopback server that plays
 // the reader: it captures every request frame it receives and answers from a
 // queue of scripted replies. A 20 ms timer drains the receiver the way the
 // main window's receive timer does.
-#include "commands/ttcomxdlg.h"
-#include "../support/memory_log.h"
-#include "link/main_state.h"
-#include "link/options.h"
+#include "test_host.h"
+#include "wire_frame.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,15 +13,9 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <memory>
 
 // Hex text "02 01 30" to bytes (blanks between pairs).
-inline QByteArray hexBytes(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+inline constexpr auto &hexBytes = kx9test::Hex;
 
 inline QString hexText(const QByteArray &bytes)
 {
@@ -37,30 +28,25 @@ inline QByteArray replyFrame(uint8_t id, char kind, const QByteArray &data, int 
     return kx9test::WireFrame(kind, data, id, lenOverride);
 }
 
-class LoopbackReader {
+class LoopbackReader : public kx9test::LoopbackModule {
 public:
     LoopbackReader()
     {
         server.listen(QHostAddress::LocalHost, 0);
-        kx9::LinkConfig cfg;
-        cfg.LinkMode = 2;
-        cfg.TcpServerMode = 0;
-        cfg.TcpRemoteAddress = QStringLiteral("127.0.0.1");
-        cfg.TcpRemotePort = server.serverPort();
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             peer = server.nextPendingConnection();
             QObject::connect(peer, &QTcpSocket::readyRead, [this] { onRequestBytes(); });
         });
-        module = std::make_unique<kx9::TTComXDlg>(cfg, dir.filePath(QStringLiteral("kx9monitor.ini")), options,
-                                                  state, &log);
+        createModule(server.serverPort());
         module->comDebug().IDNo = 1;
         module->setLogTx(1);
         module->setLogRx(0);
         module->Open();
         pumpUntil([this] { return peer != nullptr; });
-        QObject::connect(&timer1, &QTimer::timeout, [this] { module->DrainReceiver(); });
-        timer1.start(20);
+        startDraining(20);
     }
+    // The module goes before the server that plays the reader.
+    ~LoopbackReader() { closeModule(); }
 
     bool connected() const { return peer != nullptr && module->Connected(); }
 
@@ -107,14 +93,8 @@ public:
     // Log lines written since `from`.
     QStringList logSince(int from) const { return log.lines.mid(from); }
 
-    QTemporaryDir dir;
-    kx9::AppOptions options;
-    kx9::MainState state;
-    kx9test::MemoryLog log;
     QTcpServer server;
     QTcpSocket *peer = nullptr;
-    std::unique_ptr<kx9::TTComXDlg> module;
-    QTimer timer1;
     QList<QByteArray> requests;   // captured request frames
     QList<QByteArray> script;     // reply bytes, one entry per request (may hold several frames)
 

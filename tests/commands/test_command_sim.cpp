@@ -1,13 +1,8 @@
 // The command module against kx9sim over loopback TCP: queries with their
 // values, a tag inventory and block reads, and the NACK of a locked block.
-#include "commands/ttcomxdlg.h"
-#include "../support/memory_log.h"
-#include "link/main_state.h"
-#include "link/options.h"
 #include "sim_process.h"
+#include "test_host.h"
 
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -22,7 +17,8 @@ const QByteArray kUid = QByteArray::fromHex("78563412000104E0");   // wire order
 
 } // namespace
 
-class TestCommandSim : public QObject {
+// A fresh module for every test (its option-file folder stays).
+class TestCommandSim : public QObject, private kx9test::LoopbackModule {
     Q_OBJECT
 
 private slots:
@@ -38,12 +34,6 @@ private:
     QStringList logSince(int from) const { return log.lines.mid(from); }
 
     std::unique_ptr<SimProcess> sim;
-    QTemporaryDir dir;
-    kx9::AppOptions options;
-    kx9::MainState state;
-    kx9test::MemoryLog log;
-    std::unique_ptr<kx9::TTComXDlg> module;
-    std::unique_ptr<QTimer> timer1;
 };
 
 void TestCommandSim::init()
@@ -56,25 +46,17 @@ void TestCommandSim::init()
     options = kx9::AppOptions();
     state = kx9::MainState();
     log.lines.clear();
-    kx9::LinkConfig cfg;
-    cfg.LinkMode = 2;
-    cfg.TcpServerMode = 0;
-    cfg.TcpRemoteAddress = QStringLiteral("127.0.0.1");
-    cfg.TcpRemotePort = sim->listenPort();
-    module = std::make_unique<kx9::TTComXDlg>(cfg, dir.filePath(QStringLiteral("kx9monitor.ini")), options, state, &log);
+    createModule(sim->listenPort());
     module->comDebug().IDNo = 0;
     module->setLogRx(0);
     module->Open();
     QVERIFY(module->Connected());
-    timer1 = std::make_unique<QTimer>();
-    connect(timer1.get(), &QTimer::timeout, module.get(), &kx9::CommModule::DrainReceiver);
-    timer1->start(100);
+    startDraining();
 }
 
 void TestCommandSim::cleanup()
 {
-    timer1.reset();
-    module.reset();
+    closeModule();
     sim.reset();
 }
 

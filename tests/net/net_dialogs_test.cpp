@@ -1,13 +1,11 @@
 // The start-up network dialogs and the wait box on their real widgets.
-#include "actions/action_host.h"
 #include "dialog_driver.h"
-#include "link/main_state.h"
-#include "link/options.h"
 #include "net/ip_address_setup_dialog.h"
 #include "net/lan_connection_dialog.h"
 #include "net/local_addresses.h"
 #include "net/net_actions.h"
 #include "net/wait_box.h"
+#include "test_host.h"
 #include "ui/int_edit.h"
 
 #include <QAction>
@@ -47,39 +45,6 @@ IpView readIpDialog(QWidget *d)
     v.clientPortEnabled = d->findChild<IntEdit *>(QStringLiteral("Ed_CPortNum"))->isEnabled();
     return v;
 }
-
-// A main window before the communication module exists: only its menu items.
-class BareHost : public ActionHost {
-public:
-    BareHost()
-    {
-        for (const char *name : {"MnSetTCPIP1", "MnPing", "MnTelnet1"}) {
-            auto *a = new QAction(&window);
-            a->setObjectName(QLatin1String(name));
-            window.addAction(a);
-        }
-    }
-    QWidget *hostWindow() override { return &window; }
-    AppOptions &appOptions() override { return options; }
-    MainState &mainState() override { return state; }
-    TTComXDlg *comm() override { return nullptr; }
-    void AppLog(const QString &) override {}
-    void SuspendLogging() override {}
-    void ResumeLogging() override {}
-    QAction *findAction(const QString &name) override
-    {
-        for (QAction *a : window.actions())
-            if (a->objectName() == name)
-                return a;
-        return nullptr;
-    }
-    void ApplyCommandModeGating(bool) override {}
-    void ApplyMenuProfile() override {}
-
-    QWidget window;
-    AppOptions options;
-    MainState state;
-};
 
 } // namespace
 
@@ -279,7 +244,9 @@ private slots:
     // The menu items reach their dialogs; without a module the LAN items wait for one.
     void menuItems()
     {
-        BareHost host;
+        // A main window before the communication module exists: only its menu items.
+        kx9test::TestHost host;
+        host.addItems({"MnSetTCPIP1", "MnPing", "MnTelnet1"});
         AttachNetActions(host);
         DialogDriver driver;
         driver.setUnexpectedTimeout(200);

@@ -47,6 +47,6 @@ inline QStringList SimRxLines(const SimProcess &sim)
     return out;
 }
 
-inline QByteArray Hex(const char *text) { return QByteArray::fromHex(text); }
+using kx9test::Hex;
 
 } // namespace runner_test

@@ -364,18 +364,18 @@ void TestViewer::readTwiceMarksTheDifference()
 void TestViewer::displayDirectionOption()
 {
     kx9::IniFile ini;
-    ini.load(m_->iniPath);
+    ini.load(m_->ini);
     ini.writeInteger("DispTagData", "dispdir", 0);
-    QVERIFY(ini.save(m_->iniPath));
+    QVERIFY(ini.save(m_->ini));
     const Shown s = view("E004010012345678 bs=4 blocks=4 data=01020304");
     QCOMPARE(s.dataHeading, QString("data(LSB --- MSB)"));
     QCOMPARE(s.rows.at(0).at(1), QString("01 02 03 04 "));
     // Written back (unchanged) when the viewer closed.
     kx9::IniFile after;
-    after.load(m_->iniPath);
+    after.load(m_->ini);
     QCOMPARE(after.readInteger("DispTagData", "dispdir", -1), 0);
     ini.writeInteger("DispTagData", "dispdir", 1);
-    QVERIFY(ini.save(m_->iniPath));
+    QVERIFY(ini.save(m_->ini));
     QCOMPARE(view("E004010012345678 bs=4 blocks=4 data=01020304").rows.at(0).at(1), QString("04 03 02 01 "));
 }
 

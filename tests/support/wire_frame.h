@@ -20,4 +20,7 @@ inline QByteArray WireFrame(char command, const QByteArray &data, uint8_t id = 0
     return f;
 }
 
+// A frame written as it goes on the wire, "02 00 4E ..." (blanks optional).
+inline QByteArray Hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
 } // namespace kx9test

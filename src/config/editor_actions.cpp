@@ -9,6 +9,7 @@
 #include "config/eeprom2_dialog.h"
 #include "config/wide_int_edit.h"
 #include "link/options.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
 
@@ -20,13 +21,6 @@ namespace kx9 {
 namespace {
 
 const QString kNoSettings = QStringLiteral("設定情報の取得が出来ません");
-
-void setBox(IntEdit *e, int radix, int lo, int hi, int value)
-{
-    e->setRadix(radix);
-    e->setRange(lo, hi);
-    e->setValue(value);
-}
 
 uint32_t le32(const QByteArray &b, int at)
 {
@@ -80,15 +74,13 @@ void ModeActions::MnSetAFIClick()
     const bool read = c->AFI_RDWR_CMD_RX(afi);
     if (!read)
         afi = 0;
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("AFI値の設定"));
-    dlg.STTitle->setText(QStringLiteral("設定値（16進[0-255]）を入力してください"));
-    setBox(dlg.IntEd, 16, 0, 255, afi);
-    if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()))
+    int value = afi;
+    if (!AskNumber(host_.hostWindow(), QStringLiteral("AFI値の設定"),
+                   QStringLiteral("設定値（16進[0-255]）を入力してください"), 16, 0, 255, value) ||
+        (!read && !confirmUnreadValues()))
         return;
     if ((c = comm()))
-        c->AFI_RDWR_CMD_TX(uint8_t(dlg.IntEd->value()));
+        c->AFI_RDWR_CMD_TX(uint8_t(value));
 }
 
 namespace {
@@ -111,14 +103,11 @@ static void runByteEditor(ActionHost &host, const ByteEditor &e, const std::func
         message(kNoSettings);
         return;
     }
-    TInputIntDlg dlg(host.hostWindow());
-    dlg.setEnabled(true);
-    dlg.setWindowTitle(QString::fromUtf8(e.caption));
-    dlg.STTitle->setText(QString::fromUtf8(e.prompt));
-    setBox(dlg.IntEd, 10, 0, 255, uint8_t(w[0]));
-    if (dlg.exec() != kModalOk || !(c = host.comm()))
+    int value = uint8_t(w[0]);
+    if (!AskNumber(host.hostWindow(), QString::fromUtf8(e.caption), QString::fromUtf8(e.prompt), 10, 0, 255, value) ||
+        !(c = host.comm()))
         return;
-    w[0] = char(dlg.IntEd->value());
+    w[0] = char(value);
     c->EEPROM_RDWR_CMD_TX(uint8_t(e.word), 1, w);
     if (e.wait)
         c->WaitAck();
@@ -152,9 +141,9 @@ void ModeActions::MnSetUserCodeClick()
     dlg.STTitle1->setText(QStringLiteral("製品コード"));
     dlg.STTitle2->setText(QStringLiteral("タグＩＤ"));
     dlg.STTitle3->setText(QStringLiteral("ユーザーコード"));
-    setBox(dlg.IntEd1, 10, 0, 255, uint8_t(w[1]));
-    setBox(dlg.IntEd2, 10, 0, 255, uint8_t(w[0]));
-    setBox(dlg.IntEd3, 10, 0, 65535, uint8_t(w[2]) | (uint8_t(w[3]) << 8));
+    SetBox(dlg.IntEd1, 10, 0, 255, uint8_t(w[1]));
+    SetBox(dlg.IntEd2, 10, 0, 255, uint8_t(w[0]));
+    SetBox(dlg.IntEd3, 10, 0, 65535, uint8_t(w[2]) | (uint8_t(w[3]) << 8));
     if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()) || !(c = comm()))
         return;
     const int user = dlg.IntEd3->value();
@@ -170,15 +159,11 @@ void ModeActions::MnSetMemSWClick()
     QuietScope quiet(host_);
     QByteArray w;
     const bool read = c->EEPROM_RDWR_CMD_RX(4, 1, w) && w.size() == 2;
-    const int shown = read ? uint8_t(w[0]) + 256 * uint8_t(w[1]) : 0;
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("メモリースイッチの設定"));
-    dlg.STTitle->setText(QStringLiteral("設定値（１６進）を入力してください"));
-    setBox(dlg.IntEd, 16, 0, 0xFFFF, shown);
-    if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()) || !(c = comm()))
+    int v = read ? uint8_t(w[0]) + 256 * uint8_t(w[1]) : 0;
+    if (!AskNumber(host_.hostWindow(), QStringLiteral("メモリースイッチの設定"),
+                   QStringLiteral("設定値（１６進）を入力してください"), 16, 0, 0xFFFF, v) ||
+        (!read && !confirmUnreadValues()) || !(c = comm()))
         return;
-    const int v = dlg.IntEd->value();
     c->EEPROM_RDWR_CMD_TX(4, 1, QByteArray() + char(v & 0xFF) + char((v >> 8) & 0xFF));
 }
 
@@ -308,8 +293,8 @@ bool ModeActions::askArea2Words(bool /*forWrite*/)
     dlg.STTitle1->setText(QStringLiteral("スタートアドレス（１～）"));
     dlg.STTitle2->setText(QStringLiteral("ワード長（１～）\t"));
     dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
-    setBox(dlg.IntEd1, 10, 0, 255, area2Start);
-    setBox(dlg.IntEd2, 10, 0, 255, area2Count);
+    SetBox(dlg.IntEd1, 10, 0, 255, area2Start);
+    SetBox(dlg.IntEd2, 10, 0, 255, area2Count);
     WideIntEdit *data = ReplaceWithWideBox(&dlg, dlg.IntEd3);
     data->setRadix(16);
     data->setRange(0, 0xFFFFFFFFLL);

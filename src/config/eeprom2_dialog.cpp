@@ -1,14 +1,12 @@
 #include "config/eeprom2_dialog.h"
 
 #include "config/mode_logic.h"
-#include "config/param_widgets.h"
-#include "ui/input_dialogs.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,12 +50,7 @@ TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) :
         addNumber(grid, 12, QStringLiteral("EdChgWaitTime"), QStringLiteral("切り替え後のウエイト時間"), 0, 8, 10,
                   QStringLiteral("ms"));
     }
-    {
-        QWidget *page = addPage(QStringLiteral("RFLOOPモード"));
-        QGridLayout *grid = pageGrid(page);
-        addNumber(grid, 0, QStringLiteral("EdRdStAddr"), QStringLiteral("読み出しスタートブロック（0-255）"), 0, 255);
-        addNumber(grid, 1, QStringLiteral("EdDataLen"), QStringLiteral("読み出しデータ長（0-255)"), 0, 255);
-    }
+    addRfLoopPage();
     {
         QWidget *page = addPage(QStringLiteral("MemSw7"));
         auto *outer = new QVBoxLayout(page);
@@ -121,25 +114,19 @@ TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) :
     }
 
     // The dialog's own two buttons ("OK", "キャンセル").
-    QHBoxLayout *row = OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), false);
-    connect(BtOK, &QPushButton::clicked, this, [this] {
-        for (IntEdit *e : findChildren<IntEdit *>())
-            e->setValue(e->value());
-        done(kModalOk);
-    });
-    connect(BtCancel, &QPushButton::clicked, this, &ParamDialogBase::reject);
-    top->addLayout(row);
+    top->addLayout(
+        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
 }
 
 void TSetEEPROM2Dlg::ShowArea2(const ParamArea2 &asRead)
 {
-    byte0_ = asRead[0];
+    shown_ = asRead;
     setValues(Eeprom2Values(asRead));
 }
 
 ParamArea2 TSetEEPROM2Dlg::TakeArea2() const
 {
-    return BuildEeprom2Area(values(), byte0_);
+    return BuildEeprom2Area(values(), shown_);
 }
 
 } // namespace kx9

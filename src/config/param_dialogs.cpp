@@ -1,9 +1,12 @@
 #include "config/param_dialogs.h"
 
 #include "config/param_widgets.h"
+#include "ui/radio_group.h"
 #include "link/options.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/rf_loop_page.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,29 +49,18 @@ void placeGroups(QGridLayout *grid, const QList<QWidget *> &groups, int perRow =
 
 ParamDialogBase::ParamDialogBase(const ParamDialogContext &ctx, QWidget *parent) : QDialog(parent), ctx_(ctx)
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = NewPageControl(this);
 }
 
 void ParamDialogBase::reject() { done(kModalCancel); }
 
-QWidget *ParamDialogBase::addPage(const QString &title)
-{
-    auto *page = new QWidget(PageControl1);
-    page->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
-    PageControl1->addTab(page, title);
-    return page;
-}
+QWidget *ParamDialogBase::addPage(const QString &title) { return AddPage(PageControl1, title); }
 
 IntEdit *ParamDialogBase::addNumber(QGridLayout *grid, int row, const QString &name, const QString &caption, int lo,
                                     int hi, int radix, const QString &hint)
 {
     QWidget *page = grid->parentWidget();
-    auto *edit = new IntEdit(page);
-    edit->setObjectName(name);
-    edit->setRadix(radix);
-    edit->setRange(lo, hi);
-    edit->setValue(lo);
+    IntEdit *edit = NumberBox(page, name, radix, lo, hi);
     auto *label = new QLabel(caption, page);
     label->setBuddy(edit);   // with a buddy "&&" shows as one "&"
     grid->addWidget(label, row, 0);
@@ -80,11 +72,10 @@ IntEdit *ParamDialogBase::addNumber(QGridLayout *grid, int row, const QString &n
     return edit;
 }
 
-ParamRadioGroup *ParamDialogBase::addGroup(const QString &name, const QString &title, const QStringList &items,
+RadioGroup *ParamDialogBase::addGroup(const QString &name, const QString &title, const QStringList &items,
                                            int columns)
 {
-    auto *g = new ParamRadioGroup(title, items, columns, this);
-    g->setObjectName(name);
+    auto *g = new RadioGroup(name, title, items, columns, this);
     controls_.insert(name, g);
     return g;
 }
@@ -98,13 +89,21 @@ QComboBox *ParamDialogBase::addList(const QString &name, const QStringList &item
     return c;
 }
 
-void ParamDialogBase::addButtons(const QList<QPushButton *> &before)
+void ParamDialogBase::addRfLoopPage()
 {
-    QHBoxLayout *row = OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"),
-                                   QStringLiteral("キャンセル(&C)"), false, before);
-    connect(BtOK, &QPushButton::clicked, this, [this] { done(kModalOk); });
-    connect(BtCancel, &QPushButton::clicked, this, &ParamDialogBase::reject);
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    auto *page = new RfLoopPage(PageControl1);
+    AddPage(PageControl1, RfLoopPage::title(), page);
+    for (IntEdit *e : {page->EdRdStAddr, page->EdDataLen}) {
+        controls_.insert(e->objectName(), e);
+        ranges_.insert(e->objectName(), {e->minimum(), e->maximum()});
+    }
+}
+
+void ParamDialogBase::addButtons(const QList<QWidget *> &before)
+{
+    static_cast<QVBoxLayout *>(layout())->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"),
+                                                                QStringLiteral("キャンセル(&C)"), ButtonNames::BtOK,
+                                                                OkAction::Accept, before));
 }
 
 ParamValues ParamDialogBase::values() const
@@ -113,7 +112,7 @@ ParamValues ParamDialogBase::values() const
     for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
         if (auto *e = qobject_cast<IntEdit *>(it.value()))
             v.insert(it.key(), e->value());
-        else if (auto *g = qobject_cast<ParamRadioGroup *>(it.value()))
+        else if (auto *g = qobject_cast<RadioGroup *>(it.value()))
             v.insert(it.key(), g->itemIndex());
         else if (auto *c = qobject_cast<QComboBox *>(it.value()))
             v.insert(it.key(), c->currentIndex());
@@ -130,7 +129,7 @@ void ParamDialogBase::setValues(const ParamValues &v)
             e->setRange(std::min(r.first, it.value()), std::max(r.second, it.value()));
             e->setValue(it.value());
             e->setModified(false);
-        } else if (auto *g = qobject_cast<ParamRadioGroup *>(w)) {
+        } else if (auto *g = qobject_cast<RadioGroup *>(w)) {
             g->setItemIndex(it.value());
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             c->setCurrentIndex(it.value() < c->count() ? it.value() : -1);
@@ -197,8 +196,8 @@ void ParamDialogBase::buildSwitch1Page()
     carrierBox->addWidget(addGroup(QStringLiteral("RG5VCONT"), QStringLiteral("送信キャリアのON/OFF制御"),
                                    {QStringLiteral("行わない"), QStringLiteral("行う")}));
     carrierBox->addWidget(new QLabel(QStringLiteral("（トリガー、ポーリングモード時）"), carrier));
-    ParamRadioGroup *ascii = addGroup(QStringLiteral("RGDCMDASCII"), QStringLiteral("'D'コマンド、アスキーフォーマット"),
-                                      {QStringLiteral("未対応"), QStringLiteral("対応")});
+    RadioGroup *ascii = addGroup(QStringLiteral("RGDCMDASCII"), QStringLiteral("'D'コマンド、アスキーフォーマット"),
+                                 {QStringLiteral("未対応"), QStringLiteral("対応")});
     ascii->setEnabled(false);
     placeGroups(grid, {carrier,
                        addGroup(QStringLiteral("RGRF5VOFF_ST"), QStringLiteral("パワーダウンモード"),
@@ -216,8 +215,8 @@ void ParamDialogBase::buildSwitch2Page()
 {
     QWidget *page = addPage(QStringLiteral("メモリスイッチ２"));
     const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
-    ParamRadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), QStringLiteral("スロット切り替え時間（i-code2対応）"),
-                                     {QStringLiteral("固定"), QStringLiteral("指定時間")});
+    RadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), QStringLiteral("スロット切り替え時間（i-code2対応）"),
+                                {QStringLiteral("固定"), QStringLiteral("指定時間")});
     slot->setEnabled(false);
     placeGroups(groupGrid(page),
                 {addGroup(QStringLiteral("RGD_NOCHK"), QStringLiteral("データのフォーマットチェック"),
@@ -283,9 +282,9 @@ void ParamDialogBase::buildSwitch5Page(bool reduced)
     QWidget *page = addPage(QStringLiteral("メモリースイッチ５"));
     const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
     const QStringList offOn{QStringLiteral("無効"), QStringLiteral("有効")};
-    ParamRadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("ビット６"), kZeroOne)
-                                    : addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("通信スピード 9600bps/38.4kbps"),
-                                               {QStringLiteral("9600"), QStringLiteral("38.4")});
+    RadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("ビット６"), kZeroOne)
+                               : addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("通信スピード 9600bps/38.4kbps"),
+                                          {QStringLiteral("9600"), QStringLiteral("38.4")});
     placeGroups(groupGrid(page),
                 {addGroup(QStringLiteral("RGMemSW50"), QStringLiteral("1BlockRead/Write時リトライする（P25）"), noYes),
                  addGroup(QStringLiteral("RGMemSW51"), QStringLiteral("スレッシュホールドの設定を行う for AM"), offOn),
@@ -343,7 +342,7 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
     {
         QWidget *page = addPage(QStringLiteral("S6700制御モード"));
         auto *grid = groupGrid(page);
-        ParamRadioGroup *tag = addGroup(QStringLiteral("RGTag"), QStringLiteral("タグの選択"),
+        RadioGroup *tag = addGroup(QStringLiteral("RGTag"), QStringLiteral("タグの選択"),
                                         {QStringLiteral("Direct Mode"), QStringLiteral("ISO14443(A)"),
                                          QStringLiteral("ISO15693(1/4)"), QStringLiteral("Reserved"),
                                          QStringLiteral("Tag-it"), QStringLiteral("Reserved"),
@@ -460,15 +459,7 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
         placeGroups(groupGrid(page), bits, 4);
     }
 
-    {
-        QWidget *page = addPage(QStringLiteral("RFLOOPモード"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        outer->addStretch(1);
-        addNumber(grid, 0, QStringLiteral("EdRdStAddr"), QStringLiteral("読み出しスタートブロック（0-255）"), 0, 255);
-        addNumber(grid, 1, QStringLiteral("EdDataLen"), QStringLiteral("読み出しデータ長（0-255)"), 0, 255);
-    }
+    addRfLoopPage();
 
     {
         QWidget *page = addPage(QStringLiteral("その他EEPROM2"));
@@ -525,6 +516,7 @@ void TAllSetRom1Dlg::ShowParamArea1(const ParamArea1 &area)
 void TAllSetRom1Dlg::ShowParamArea2(const ParamArea2 &area)
 {
     setValues(ShowValues2(area));
+    shown2_ = area;
     if (ctx_.area2Byte0)
         *ctx_.area2Byte0 = area[0];
 }
@@ -537,7 +529,7 @@ ParamArea1 TAllSetRom1Dlg::TakeParamArea1() const
 
 ParamArea2 TAllSetRom1Dlg::TakeParamArea2() const
 {
-    return BuildArea2(values(), ctx_.area2Byte0 ? *ctx_.area2Byte0 : 0);
+    return BuildArea2(values(), ctx_.area2Byte0 ? *ctx_.area2Byte0 : 0, shown2_);
 }
 
 void TAllSetRom1Dlg::hideAreaTwoPages()

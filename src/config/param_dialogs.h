@@ -22,7 +22,7 @@ namespace kx9 {
 
 struct AppOptions;
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 // What a dialog needs from the main window while it is open.
 struct ParamDialogContext {
@@ -60,9 +60,12 @@ protected:
     QWidget *addPage(const QString &title);
     IntEdit *addNumber(QGridLayout *grid, int row, const QString &name, const QString &caption, int lo, int hi,
                        int radix = 10, const QString &hint = QString());
-    ParamRadioGroup *addGroup(const QString &name, const QString &title, const QStringList &items, int columns = 0);
+    RadioGroup *addGroup(const QString &name, const QString &title, const QStringList &items, int columns = 0);
     QComboBox *addList(const QString &name, const QStringList &items);
-    void addButtons(const QList<QPushButton *> &before);
+    // The page "RFLOOPモード" (the shared form), its boxes in the control table.
+    void addRfLoopPage();
+    // The buttons of `before`, then "書き込み(&O)" (the default) and "キャンセル(&C)".
+    void addButtons(const QList<QWidget *> &before);
 
     // Pages shared by both dialogs; the reduced one names memory switch 5 bit 6 otherwise.
     void buildCodesPage(bool reduced);
@@ -117,6 +120,7 @@ private:
     QComboBox *speedList() const;
 
     ParamArea1 shown1_ = DefaultParamArea1();   // the area last shown: byte 30's free bits come from it
+    ParamArea2 shown2_{};                        // the area-2 bytes last shown
     QString fileName_;
     ReaderParamBlock fileData_;
 };

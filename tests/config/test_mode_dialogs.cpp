@@ -4,11 +4,11 @@
 #include "config/eeprom2_dialog.h"
 #include "config/mode_dialogs.h"
 #include "config/mode_logic.h"
-#include "config/param_widgets.h"
 #include "config/wide_int_edit.h"
 #include "link/options.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,7 +244,7 @@ void TestModeDialogs::eeprom2RoundTripsEveryByte()
     QCOMPARE(dlg.TakeArea2(), a);
     QCOMPARE(qobject_cast<IntEdit *>(dlg.control("EdANT1_SELNUM"))->value(), 1);
     QCOMPARE(qobject_cast<IntEdit *>(dlg.control("EdANT2_SELNUM"))->value(), 15);
-    QCOMPARE(qobject_cast<ParamRadioGroup *>(dlg.control("RGCheckMode"))->itemIndex(), 2);
+    QCOMPARE(qobject_cast<RadioGroup *>(dlg.control("RGCheckMode"))->itemIndex(), 2);
     QCOMPARE(qobject_cast<IntEdit *>(dlg.control("IntEdit1"))->text(), QStringLiteral("00DC"));
 }
 
@@ -258,7 +258,7 @@ void TestModeDialogs::eeprom2BuildingRules()
     a[0] = 0x42;
     dlg.ShowArea2(a);
     auto box = [&](const char *n) { return qobject_cast<IntEdit *>(dlg.control(QLatin1String(n))); };
-    auto grp = [&](const char *n) { return qobject_cast<ParamRadioGroup *>(dlg.control(QLatin1String(n))); };
+    auto grp = [&](const char *n) { return qobject_cast<RadioGroup *>(dlg.control(QLatin1String(n))); };
     box("EdANT1_SELNUM")->setText("8");
     box("EdANT4_SELNUM")->setText("3");
     box("EdChgWaitTime")->setText("9");        // above 0-8: the box holds 8

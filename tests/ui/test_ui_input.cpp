@@ -46,6 +46,8 @@ private slots:
 
     void modalResults_data();
     void modalResults();
+    void enterWithTheFocusOnCancel_data();
+    void enterWithTheFocusOnCancel();
     void inputIntDialogControls();
     void inp3Data1Controls();
     void inp3Data2FocusFlag();
@@ -179,6 +181,41 @@ void TestUiInput::modalResults()
         }
     });
     QTEST(r, "result");
+}
+
+// OK is the default button: Enter presses it even while Cancel has the focus.
+void TestUiInput::enterWithTheFocusOnCancel_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("key");
+    const char *names[] = {"TInputIntDlg", "TInp3Data1Dlg", "TInp3Data2Dlg", "TWrData1Dlg"};
+    for (int d = 0; d < 4; ++d) {
+        QTest::newRow(QByteArray(names[d]) + " Return") << d << int(Qt::Key_Return);
+        QTest::newRow(QByteArray(names[d]) + " Enter") << d << int(Qt::Key_Enter);
+    }
+}
+
+void TestUiInput::enterWithTheFocusOnCancel()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, key);
+    std::unique_ptr<InputDialogBase> dlg;
+    switch (dialog) {
+    case 0: dlg = std::make_unique<TInputIntDlg>(); break;
+    case 1: dlg = std::make_unique<TInp3Data1Dlg>(); break;
+    case 2: dlg = std::make_unique<TInp3Data2Dlg>(); break;
+    default: dlg = std::make_unique<TWrData1Dlg>(); break;
+    }
+    InputDialogBase *d = dlg.get();
+    const int r = execWith(*d, [d, key] {
+        d->CancelBtn->setFocus();
+        QTRY_VERIFY(d->CancelBtn->hasFocus());
+        QTest::keyClick(d->CancelBtn, Qt::Key(key));
+        if (d->isVisible())
+            d->done(-1);   // the key pressed nothing
+    });
+    QCOMPARE(r, kModalOk);
+    QVERIFY(d->OKBtn->isDefault());
 }
 
 void TestUiInput::inputIntDialogControls()

@@ -14,15 +14,6 @@ namespace kx9 {
 
 namespace {
 
-QGridLayout *pageGrid(QWidget *page)
-{
-    auto *outer = new QVBoxLayout(page);
-    auto *grid = new QGridLayout;
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    return grid;
-}
-
 const QStringList kBit{QStringLiteral("0"), QStringLiteral("1")};
 
 } // namespace
@@ -51,34 +42,8 @@ TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) :
                   QStringLiteral("ms"));
     }
     addRfLoopPage();
-    {
-        QWidget *page = addPage(QStringLiteral("MemSw7"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        QList<QWidget *> bits;
-        bits << addGroup(QStringLiteral("RGMemSW70"), QStringLiteral("Inventoryコマンド時、EOF発行"),
-                         {QStringLiteral("しない"), QStringLiteral("する")});
-        bits << addGroup(QStringLiteral("RGMemSW71"), QStringLiteral("ブザー周波数の設定"),
-                         {QStringLiteral("5KHz固定"), QStringLiteral("設定周波数")});
-        for (int b = 2; b < 8; ++b)
-            bits << addGroup(QStringLiteral("RGMemSW7%1").arg(b), QStringLiteral("bit%1").arg(b), kBit);
-        for (int i = 0; i < bits.size(); ++i)
-            grid->addWidget(bits[i], i / 4, i % 4);
-        auto *freq = new QGridLayout;
-        outer->addLayout(freq);
-        outer->addStretch(1);
-        addNumber(freq, 0, QStringLiteral("EdBuzFreq"), QStringLiteral("ブザー周波数"), 0, 65535, 10,
-                  QStringLiteral("1000000／100*8*2*設定値　KHZ"));
-        freq->setColumnStretch(3, 1);
-    }
-    {
-        QWidget *page = addPage(QStringLiteral("MemSw8"));
-        QGridLayout *grid = pageGrid(page);
-        for (int b = 0; b < 8; ++b)
-            grid->addWidget(addGroup(QStringLiteral("RGMemSW8%1").arg(b), QStringLiteral("bit%1").arg(b), kBit), b / 4,
-                            b % 4);
-    }
+    buildSwitch7Page(true);
+    buildSwitch8Page();
     {
         QWidget *page = addPage(QStringLiteral("その他"));
         QGridLayout *grid = pageGrid(page);

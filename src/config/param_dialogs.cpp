@@ -26,17 +26,9 @@ namespace kx9 {
 namespace {
 
 const QStringList kZeroOne{QStringLiteral("０"), QStringLiteral("１")};
+const QStringList kBit{QStringLiteral("0"), QStringLiteral("1")};
 
-// A page laid out as a grid of radio groups, two to a row.
-QGridLayout *groupGrid(QWidget *page)
-{
-    auto *outer = new QVBoxLayout(page);
-    auto *grid = new QGridLayout;
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    return grid;
-}
-
+// Radio groups in a grid, two to a row unless said otherwise.
 void placeGroups(QGridLayout *grid, const QList<QWidget *> &groups, int perRow = 2)
 {
     for (int i = 0; i < groups.size(); ++i)
@@ -87,6 +79,48 @@ QComboBox *ParamDialogBase::addList(const QString &name, const QStringList &item
     c->addItems(items);
     controls_.insert(name, c);
     return c;
+}
+
+QGridLayout *ParamDialogBase::pageGrid(QWidget *page)
+{
+    auto *outer = new QVBoxLayout(page);
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    return grid;
+}
+
+void ParamDialogBase::buildSwitch7Page(bool namedBits)
+{
+    QWidget *page = addPage(QStringLiteral("MemSw7"));
+    auto *outer = new QVBoxLayout(page);
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid);
+    QList<QWidget *> bits;
+    if (namedBits) {
+        bits << addGroup(QStringLiteral("RGMemSW70"), QStringLiteral("Inventoryコマンド時、EOF発行"),
+                         {QStringLiteral("しない"), QStringLiteral("する")});
+        bits << addGroup(QStringLiteral("RGMemSW71"), QStringLiteral("ブザー周波数の設定"),
+                         {QStringLiteral("5KHz固定"), QStringLiteral("設定周波数")});
+    }
+    for (int b = int(bits.size()); b < 8; ++b)
+        bits << addGroup(QStringLiteral("RGMemSW7%1").arg(b), QStringLiteral("bit%1").arg(b), kBit);
+    placeGroups(grid, bits, 4);
+    auto *freq = new QGridLayout;
+    outer->addLayout(freq);
+    outer->addStretch(1);
+    addNumber(freq, 0, QStringLiteral("EdBuzFreq"), QStringLiteral("ブザー周波数"), 0, 65535, 10,
+              QStringLiteral("1000000／100*8*2*設定値　KHZ"));
+    freq->setColumnStretch(3, 1);
+}
+
+void ParamDialogBase::buildSwitch8Page()
+{
+    QWidget *page = addPage(QStringLiteral("MemSw8"));
+    QList<QWidget *> bits;
+    for (int b = 0; b < 8; ++b)
+        bits << addGroup(QStringLiteral("RGMemSW8%1").arg(b), QStringLiteral("bit%1").arg(b), kBit);
+    placeGroups(pageGrid(page), bits, 4);
 }
 
 void ParamDialogBase::addRfLoopPage()
@@ -218,7 +252,7 @@ void ParamDialogBase::buildSwitch2Page()
     RadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), QStringLiteral("スロット切り替え時間（i-code2対応）"),
                                 {QStringLiteral("固定"), QStringLiteral("指定時間")});
     slot->setEnabled(false);
-    placeGroups(groupGrid(page),
+    placeGroups(pageGrid(page),
                 {addGroup(QStringLiteral("RGD_NOCHK"), QStringLiteral("データのフォーマットチェック"),
                           {QStringLiteral("する"), QStringLiteral("しない")}),
                  addGroup(QStringLiteral("RGMemSw9"), QStringLiteral("書込コマンドのｲﾝﾍﾞﾝﾄﾘ時のＡＦＩのチェック"), noYes),
@@ -235,7 +269,7 @@ void ParamDialogBase::buildSwitch3Page()
 {
     QWidget *page = addPage(QStringLiteral("メモリースイッチ３"));
     const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
-    placeGroups(groupGrid(page),
+    placeGroups(pageGrid(page),
                 {addGroup(QStringLiteral("RGMemSW40"), QStringLiteral("ＩＯ３の機能選択"),
                           {QStringLiteral("RS485制御"), QStringLiteral("エラー出力")}),
                  addGroup(QStringLiteral("RGMemSW41"), QStringLiteral("Tag-it HF-I 2BlockWrite使用"),
@@ -285,7 +319,7 @@ void ParamDialogBase::buildSwitch5Page(bool reduced)
     RadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("ビット６"), kZeroOne)
                                : addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("通信スピード 9600bps/38.4kbps"),
                                           {QStringLiteral("9600"), QStringLiteral("38.4")});
-    placeGroups(groupGrid(page),
+    placeGroups(pageGrid(page),
                 {addGroup(QStringLiteral("RGMemSW50"), QStringLiteral("1BlockRead/Write時リトライする（P25）"), noYes),
                  addGroup(QStringLiteral("RGMemSW51"), QStringLiteral("スレッシュホールドの設定を行う for AM"), offOn),
                  addGroup(QStringLiteral("RGMemSW52"), QStringLiteral("アンチコリジョン時のデータ長０の処理"), offOn),
@@ -341,7 +375,7 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
 
     {
         QWidget *page = addPage(QStringLiteral("S6700制御モード"));
-        auto *grid = groupGrid(page);
+        auto *grid = pageGrid(page);
         RadioGroup *tag = addGroup(QStringLiteral("RGTag"), QStringLiteral("タグの選択"),
                                         {QStringLiteral("Direct Mode"), QStringLiteral("ISO14443(A)"),
                                          QStringLiteral("ISO15693(1/4)"), QStringLiteral("Reserved"),
@@ -432,33 +466,8 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
         }
     }
 
-    {
-        QWidget *page = addPage(QStringLiteral("MemSw7"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        QList<QWidget *> bits;
-        for (int b = 0; b < 8; ++b)
-            bits << addGroup(QStringLiteral("RGMemSW7%1").arg(b), QStringLiteral("bit%1").arg(b),
-                             {QStringLiteral("0"), QStringLiteral("1")});
-        placeGroups(grid, bits, 4);
-        auto *freq = new QGridLayout;
-        outer->addLayout(freq);
-        outer->addStretch(1);
-        addNumber(freq, 0, QStringLiteral("EdBuzFreq"), QStringLiteral("ブザー周波数"), 0, 65535, 10,
-                  QStringLiteral("1000000／100*8*2*設定値　KHZ"));
-        freq->setColumnStretch(3, 1);
-    }
-
-    {
-        QWidget *page = addPage(QStringLiteral("MemSw8"));
-        QList<QWidget *> bits;
-        for (int b = 0; b < 8; ++b)
-            bits << addGroup(QStringLiteral("RGMemSW8%1").arg(b), QStringLiteral("bit%1").arg(b),
-                             {QStringLiteral("0"), QStringLiteral("1")});
-        placeGroups(groupGrid(page), bits, 4);
-    }
-
+    buildSwitch7Page(false);
+    buildSwitch8Page();
     addRfLoopPage();
 
     {

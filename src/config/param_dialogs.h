@@ -62,8 +62,15 @@ protected:
                        int radix = 10, const QString &hint = QString());
     RadioGroup *addGroup(const QString &name, const QString &title, const QStringList &items, int columns = 0);
     QComboBox *addList(const QString &name, const QStringList &items);
-    // The page "RFLOOPモード" (the shared form), its boxes in the control table.
+    // The pages of area 2 both the full and the EEPROM-2 dialog show: memory
+    // switch 7 (bits 0 and 1 under their meanings when `namedBits`) with the
+    // buzzer frequency, memory switch 8, and "RFLOOPモード" (the shared form,
+    // its boxes in the control table).
+    void buildSwitch7Page(bool namedBits);
+    void buildSwitch8Page();
     void addRfLoopPage();
+    // A page laid out as a grid above a stretch.
+    static QGridLayout *pageGrid(QWidget *page);
     // The buttons of `before`, then "書き込み(&O)" (the default) and "キャンセル(&C)".
     void addButtons(const QList<QWidget *> &before);
 

@@ -8,6 +8,7 @@
 #include "config/config_actions.h"
 #include "config/eeprom2_dialog.h"
 #include "config/wide_int_edit.h"
+#include "link/byte_helpers.h"
 #include "link/options.h"
 #include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
@@ -21,20 +22,6 @@ namespace kx9 {
 namespace {
 
 const QString kNoSettings = QStringLiteral("設定情報の取得が出来ません");
-
-uint32_t le32(const QByteArray &b, int at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | uint8_t(b.at(at + i));
-    return v;
-}
-
-void putLe32(QByteArray &b, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-}
 
 } // namespace
 
@@ -174,7 +161,7 @@ void ModeActions::MnSetWaitTimerClick()
     QByteArray w;
     const bool read = c->EEPROM_RDWR_CMD_RX(6, 6, w) && w.size() == 12;
     // The stand-ins this editor has always offered, not the record's defaults.
-    const uint32_t timers[3] = {read ? le32(w, 0) : 7812u, read ? le32(w, 4) : 1875u, read ? le32(w, 8) : 3750u};
+    const uint32_t timers[3] = {read ? LE32(w, 0) : 7812u, read ? LE32(w, 4) : 1875u, read ? LE32(w, 8) : 3750u};
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setEnabled(true);
     dlg.setWindowTitle(QStringLiteral("ウエイト時間の設定(*3.2usec)"));
@@ -193,7 +180,7 @@ void ModeActions::MnSetWaitTimerClick()
         return;
     QByteArray out;
     for (WideIntEdit *b : boxes)
-        putLe32(out, uint32_t(b->value()));
+        AppendLE32(out, uint32_t(b->value()));
     c->EEPROM_RDWR_CMD_TX(6, 6, out);
 }
 

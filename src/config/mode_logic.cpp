@@ -75,17 +75,13 @@ int Area2WordCount(int count)
 QByteArray Area2DataBytes(uint32_t data, int count)
 {
     QByteArray b;
-    for (int i = 0; i < 2 * Area2WordCount(count); ++i)
-        b.append(char((data >> (8 * i)) & 0xFF));
-    return b;
+    AppendLE32(b, data);
+    return b.left(2 * Area2WordCount(count));
 }
 
 uint32_t Area2DataValue(const QByteArray &bytes)
 {
-    uint32_t v = 0;
-    for (int i = std::min<int>(int(bytes.size()), 4) - 1; i >= 0; --i)
-        v = (v << 8) | uint8_t(bytes.at(i));
-    return v;
+    return LE32(bytes, 0);
 }
 
 const QVector<ParamField> &Eeprom2InspectionFields()

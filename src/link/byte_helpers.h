@@ -1,6 +1,8 @@
 #pragma once
-// The small byte helpers the dialogs and reports share: one bit or a bit field
-// of a byte or word, and a byte as two hexadecimal digits. Free of widgets.
+// The small byte helpers the commands, dialogs and reports share: one bit or
+// a bit field of a byte or word, multi-byte values in either byte order, and
+// a byte as two hexadecimal digits. Free of widgets.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -31,6 +33,15 @@ constexpr uint32_t FieldSet(uint32_t value, int lo, int width, int field)
     const uint32_t mask = ((1u << width) - 1u) << lo;
     return (value & ~mask) | ((uint32_t(field) << lo) & mask);
 }
+
+// Multi-byte values appended to a frame's DATA or a word buffer: 16 bits high
+// byte first (BE) or low byte first (LE), 32 bits low byte first.
+void AppendBE16(QByteArray &out, uint16_t v);
+void AppendLE16(QByteArray &out, uint16_t v);
+void AppendLE32(QByteArray &out, uint32_t v);
+// The 32-bit value of the four bytes from `at`, low byte first; a byte not
+// there counts as 0.
+uint32_t LE32(const QByteArray &bytes, int at);
 
 // The low byte of `value` as two upper-case hexadecimal digits, "0A".
 QString Hex2(uint32_t value);

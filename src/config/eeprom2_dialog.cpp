@@ -30,14 +30,7 @@ TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) :
         QGridLayout *grid = pageGrid(page);
         grid->addWidget(new QLabel(QStringLiteral("使用するアンテナ数（0-8[0:未使用時]）"), page), 0, 0, 1, 3);
         grid->addWidget(new QLabel(QStringLiteral("アンテナ出力"), page), 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("１段目"), page), 2, 0);
-        for (int i = 1; i <= 8; ++i) {
-            if (i == 5)
-                grid->addWidget(new QLabel(QStringLiteral("２段目"), page), 7, 0);
-            const int row = i <= 4 ? 2 + i : 3 + i;
-            addNumber(grid, row, QStringLiteral("EdANT%1_SELNUM").arg(i),
-                      QStringLiteral("アンテナ") + QChar(0xFF10 + i) + QStringLiteral("出力"), 0, 8);
-        }
+        addAntennaOutputs(grid);
         addNumber(grid, 12, QStringLiteral("EdChgWaitTime"), QStringLiteral("切り替え後のウエイト時間"), 0, 8, 10,
                   QStringLiteral("ms"));
     }

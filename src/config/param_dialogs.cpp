@@ -114,6 +114,16 @@ void ParamDialogBase::buildSwitch7Page(bool namedBits)
     freq->setColumnStretch(3, 1);
 }
 
+void ParamDialogBase::addAntennaOutputs(QGridLayout *grid)
+{
+    QWidget *page = grid->parentWidget();
+    grid->addWidget(new QLabel(QStringLiteral("１段目"), page), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("２段目"), page), 7, 0);
+    for (int i = 1; i <= 8; ++i)
+        addNumber(grid, i <= 4 ? 2 + i : 3 + i, QStringLiteral("EdANT%1_SELNUM").arg(i),
+                  QStringLiteral("アンテナ") + QChar(0xFF10 + i) + QStringLiteral("出力"), 0, 8);
+}
+
 void ParamDialogBase::buildSwitch8Page()
 {
     QWidget *page = addPage(QStringLiteral("MemSw8"));
@@ -449,21 +459,11 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
 
     {
         QWidget *page = addPage(QStringLiteral("切替基板カスケード接続"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        outer->addStretch(1);
+        QGridLayout *grid = pageGrid(page);
         addNumber(grid, 0, QStringLiteral("EdChgWaitTime"), QStringLiteral("切り替え後のウエイト時間"), 0, 8, 10,
                   QStringLiteral("ms"));
         grid->addWidget(new QLabel(QStringLiteral("使用するアンテナ数（0-8[0:未使用時]）"), page), 1, 0, 1, 3);
-        grid->addWidget(new QLabel(QStringLiteral("１段目"), page), 2, 0);
-        for (int i = 1; i <= 8; ++i) {
-            if (i == 5)
-                grid->addWidget(new QLabel(QStringLiteral("２段目"), page), 7, 0);
-            const int row = i <= 4 ? 2 + i : 3 + i;
-            addNumber(grid, row, QStringLiteral("EdANT%1_SELNUM").arg(i),
-                      QStringLiteral("アンテナ") + QChar(0xFF10 + i) + QStringLiteral("出力"), 0, 8);
-        }
+        addAntennaOutputs(grid);
     }
 
     buildSwitch7Page(false);

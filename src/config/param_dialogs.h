@@ -67,6 +67,9 @@ protected:
     // buzzer frequency, memory switch 8, and "RFLOOPモード" (the shared form,
     // its boxes in the control table).
     void buildSwitch7Page(bool namedBits);
+    // The eight antenna output boxes of the cascade page under "１段目" and
+    // "２段目" (rows 2 to 11 of its grid).
+    void addAntennaOutputs(QGridLayout *grid);
     void buildSwitch8Page();
     void addRfLoopPage();
     // A page laid out as a grid above a stretch.

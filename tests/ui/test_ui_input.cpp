@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 using namespace kx9;
 
@@ -22,6 +23,17 @@ int execWith(QDialog &dlg, std::function<void()> act)
         act();
     });
     return dlg.exec();
+}
+
+// The four input dialogs by number, in the order the tables use.
+std::unique_ptr<InputDialogBase> makeDialog(int dialog)
+{
+    switch (dialog) {
+    case 0: return std::make_unique<TInputIntDlg>();
+    case 1: return std::make_unique<TInp3Data1Dlg>();
+    case 2: return std::make_unique<TInp3Data2Dlg>();
+    default: return std::make_unique<TWrData1Dlg>();
+    }
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -163,13 +175,7 @@ void TestUiInput::modalResults()
 {
     QFETCH(int, dialog);
     QFETCH(int, how);
-    std::unique_ptr<InputDialogBase> dlg;
-    switch (dialog) {
-    case 0: dlg = std::make_unique<TInputIntDlg>(); break;
-    case 1: dlg = std::make_unique<TInp3Data1Dlg>(); break;
-    case 2: dlg = std::make_unique<TInp3Data2Dlg>(); break;
-    default: dlg = std::make_unique<TWrData1Dlg>(); break;
-    }
+    std::unique_ptr<InputDialogBase> dlg = makeDialog(dialog);
     InputDialogBase *d = dlg.get();
     const int r = execWith(*d, [d, how] {
         switch (how) {
@@ -199,13 +205,7 @@ void TestUiInput::enterWithTheFocusOnCancel()
 {
     QFETCH(int, dialog);
     QFETCH(int, key);
-    std::unique_ptr<InputDialogBase> dlg;
-    switch (dialog) {
-    case 0: dlg = std::make_unique<TInputIntDlg>(); break;
-    case 1: dlg = std::make_unique<TInp3Data1Dlg>(); break;
-    case 2: dlg = std::make_unique<TInp3Data2Dlg>(); break;
-    default: dlg = std::make_unique<TWrData1Dlg>(); break;
-    }
+    std::unique_ptr<InputDialogBase> dlg = makeDialog(dialog);
     InputDialogBase *d = dlg.get();
     const int r = execWith(*d, [d, key] {
         d->CancelBtn->setFocus();

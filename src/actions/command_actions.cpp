@@ -22,7 +22,6 @@ namespace {
 
 const QString kValuesCaption = QStringLiteral("設定値の入力");
 
-
 } // namespace
 
 CommandActions::CommandActions(ActionHost &host, QObject *parent) : QObject(parent), ActionSteps(host) {}

@@ -39,7 +39,6 @@ constexpr uint8_t kOptionFlag = 0x10;
 // The protected TI commands always address the tag by its UID, with the option flag.
 constexpr uint8_t kTiPasswordFlags = 0x11;
 
-
 uint8_t readUid(const AppOptions &o) { return uint8_t(o.ReadUidFlag & 3); }
 uint8_t writeUid(const AppOptions &o) { return uint8_t(o.WriteUidFlag & 3); }
 

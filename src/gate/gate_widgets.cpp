@@ -69,5 +69,4 @@ QList<uint16_t> BitControls::take(const QList<uint16_t> &read) const
     return out;
 }
 
-
 } // namespace kx9::gate

@@ -51,6 +51,5 @@ private:
     QList<Entry> entries_;
 };
 
-
 } // namespace gate
 } // namespace kx9

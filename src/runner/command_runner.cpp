@@ -38,7 +38,6 @@ enum Command {
 
 const QString kValuesCaption = QStringLiteral("設定値の入力");
 
-
 RadioGroup *flagGroup(const char *name, const char *title, QWidget *parent)
 {
     auto *g = new RadioGroup(QLatin1String(name), QString::fromUtf8(title),

@@ -1,6 +1,7 @@
 #include "actions/action_util.h"
 
 #include "commands/command_bytes.h"
+#include "link/byte_helpers.h"
 #include "link/main_state.h"
 #include "link/options.h"
 #include "link/text_codec.h"
@@ -104,15 +105,14 @@ QString FormatExecTime(double days)
 QStringList SystemInfoLines(const TagSystemInfoRec &info)
 {
     QStringList lines;
-    const auto hex2 = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
     if (info.infoFlags & 0x02)
-        lines << QStringLiteral("AFI: %1[0x%2]").arg(info.afi).arg(hex2(info.afi));
+        lines << QStringLiteral("AFI: %1[0x%2]").arg(info.afi).arg(Hex2(info.afi));
     if (info.infoFlags & 0x04) {
         lines << QStringLiteral("ブロック数: %1").arg(int(info.blockCountMinus1) + 1);
         lines << QStringLiteral("ブロックサイズ: %1").arg((info.blockSizeMinus1 & 0x1F) + 1);
     }
     if (info.infoFlags & 0x08)
-        lines << QStringLiteral("ＩＣ基準: 0x%1").arg(hex2(info.icReference));
+        lines << QStringLiteral("ＩＣ基準: 0x%1").arg(Hex2(info.icReference));
     return lines;
 }
 

@@ -1,9 +1,11 @@
 #include "actions/command_actions.h"
 
 #include "actions/action_host.h"
+#include "actions/mode_switch.h"
 #include "commands/ttcomxdlg.h"
 #include "link/main_state.h"
 #include "link/options.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
 
@@ -18,47 +20,20 @@ namespace kx9 {
 
 namespace {
 
-const QString kBlockNoCaption = QStringLiteral("ブロックＮＯ");
-const QString kBlockNoPrompt = QStringLiteral("ブロックＮＯを入力してください");
 const QString kValuesCaption = QStringLiteral("設定値の入力");
-
-void setNumber(IntEdit *e, int radix, int value)
-{
-    e->setRadix(radix);
-    e->setRange(0, 255);
-    e->setValue(value);
-}
-
-void hideNumber(QLabel *prompt, IntEdit *field)
-{
-    prompt->setText(QString());
-    field->hide();
-}
 
 } // namespace
 
 CommandActions::CommandActions(ActionHost &host, QObject *parent) : QObject(parent), ActionSteps(host) {}
 
 
-bool CommandActions::askBlockNo(uint8_t &block)
-{
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(kBlockNoCaption);
-    dlg.STTitle->setText(kBlockNoPrompt);
-    setNumber(dlg.IntEd, 10, block);
-    if (dlg.exec() != kModalOk)
-        return false;
-    block = uint8_t(dlg.IntEd->value());
-    return true;
-}
-
 bool CommandActions::askSingleBlockText(uint8_t &block, QByteArray &bytes)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(kValuesCaption);
     dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
-    setNumber(dlg.IntEd1, 10, st().LastBlockNo);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(QStringLiteral("データ（%1文字）").arg(opt().TagBlockSize));
     dlg.EdString->setText(st().LastDataText);
     if (dlg.exec() != kModalOk)
@@ -104,7 +79,7 @@ void CommandActions::MnStayQuitClick()
 void CommandActions::MnReadSingleBlockClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(block))
+    if (!AskBlockNo(host_.hostWindow(), block))
         return;
     st().LastBlockNo = block;
     const uint8_t f = RequestFlagsFor(opt(), FlagGroup::Read, true);
@@ -139,7 +114,7 @@ void CommandActions::MnWriteSingleBlockClick()
 void CommandActions::MnLockBlockClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(block))
+    if (!AskBlockNo(host_.hostWindow(), block))
         return;
     st().LastBlockNo = block;
     const uint8_t f = RequestFlagsFor(opt(), FlagGroup::Write, true);
@@ -152,8 +127,8 @@ bool CommandActions::askFirstAndCount(bool withText)
     dlg.setWindowTitle(kValuesCaption);
     dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
     dlg.STTitle2->setText(QStringLiteral("ブロック数"));
-    setNumber(dlg.IntEd1, 10, st().MultiFirstBlock);
-    setNumber(dlg.IntEd2, 10, st().MultiBlockCount);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
+    SetBox(dlg.IntEd2, 10, 0, 255, st().MultiBlockCount);
     if (withText) {
         dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
         dlg.EdString->setText(st().LastDataText);
@@ -208,10 +183,10 @@ bool CommandActions::askAfiDsfid(uint8_t &value)
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setWindowTitle(kValuesCaption);
-    hideNumber(dlg.STTitle1, dlg.IntEd1);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    HideField(dlg.STTitle1, dlg.IntEd1);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
-    setNumber(dlg.IntEd3, 16, st().LastAfiDsfid & 0xFF);
+    SetBox(dlg.IntEd3, 16, 0, 255, st().LastAfiDsfid & 0xFF);
     if (dlg.exec() != kModalOk)
         return false;
     st().LastAfiDsfid = uint16_t(dlg.IntEd3->value());
@@ -272,8 +247,8 @@ void CommandActions::MnWrite2BlocksClick()
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(kValuesCaption);
     dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
-    setNumber(dlg.IntEd1, 10, st().MultiFirstBlock);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
     dlg.EdString->setText(st().LastDataText);
     if (dlg.exec() != kModalOk)
@@ -289,7 +264,7 @@ void CommandActions::MnWrite2BlocksClick()
 void CommandActions::MnLock2BlocksClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(block))
+    if (!AskBlockNo(host_.hostWindow(), block))
         return;
     st().LastBlockNo = block;
     const uint8_t f = TwoBlockFlags(opt());
@@ -299,7 +274,7 @@ void CommandActions::MnLock2BlocksClick()
 void CommandActions::Read1BlockSelect1Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(block))
+    if (!AskBlockNo(host_.hostWindow(), block))
         return;
     st().LastBlockNo = block;
     const uint8_t f = uint8_t(GroupFlags(opt(), FlagGroup::Read) | 0x04);
@@ -320,59 +295,7 @@ void CommandActions::Write1BlockSelect1Click()
 
 // ---------------------------------------------------------------- operating mode
 
-void CommandActions::txOffStep()
-{
-    TTComXDlg *c = comm();
-    if (!c)
-        return;
-    QuietScope quiet(host_);
-    uint8_t memSwitch3 = 0;
-    if (c->RXParamData(0xAB, memSwitch3)) {
-        c->TxSetParamData(0xAB, uint8_t(memSwitch3 | 0x18));
-        c->WaitAck();
-    }
-}
-
-void CommandActions::MnSetCmdModeClick(const QString &sender)
-{
-    TTComXDlg *c = comm();
-    uint8_t mode2 = 0;
-    if (st().ModeRereadFlag && c) {
-        uint8_t mode = 0, flags = 0;
-        if (c->DousaModeSet_O(mode, mode2, flags))
-            opt().SysMode = flags;
-        else
-            mode2 = 0;
-        st().ModeRereadFlag = false;
-    }
-
-    uint8_t code = 0x00;
-    if (sender == QLatin1String("MnAutoScan") || sender == QLatin1String("TBtSetATRMD")) {
-        if (opt().fInvTxOff != 0)
-            txOffStep();
-        code = 0x01;
-    } else if (sender == QLatin1String("Test11") || sender == QLatin1String("TBtSetTest1Mode")) {
-        if (opt().fInvTxOff != 0)
-            txOffStep();
-        code = 0x50;
-    } else if (sender == QLatin1String("Test21")) {
-        // Cancel keeps the old block number; the mode is switched either way.
-        uint8_t block = st().LastBlockNo;
-        if (askBlockNo(block))
-            st().LastBlockNo = block;
-        code = 0x51;
-    } else if (sender == QLatin1String("Test31")) {
-        code = 0x52;
-    } else if (sender == QLatin1String("Test41")) {
-        code = 0x53;
-    } else if (sender == QLatin1String("Test51")) {
-        code = 0x54;
-    }
-
-    host_.ApplyCommandModeGating(code == 0x00);
-    if (c)
-        c->DousaModeSet_N(false, code, mode2, opt().SysMode, opt().PolingTime);
-}
+void CommandActions::MnSetCmdModeClick(const QString &sender) { QuickModeSwitch(host_, sender); }
 
 void CommandActions::MnGetModeClick()
 {

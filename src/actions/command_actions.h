@@ -58,7 +58,6 @@ private:
     {
         return sendStep(send, wait, timed);
     }
-    bool askBlockNo(uint8_t &block);
     // Block number and text entry of WriteSingleBlock and Write1Block(Select).
     bool askSingleBlockText(uint8_t &block, QByteArray &bytes);
     // The AFI/DSFID entry (hexadecimal, shared action memory).
@@ -66,7 +65,6 @@ private:
     // First block and block count (MultiFirstBlock, MultiBlockCount), with or without the text.
     bool askFirstAndCount(bool withText);
     bool refuseWrite(int dataBytes, int overhead, uint8_t flags);
-    void txOffStep();
 
     // The toolbar mode button whose mode was last sent: a press that is
     // ignored during a wait must not leave another button looking pressed.

@@ -9,6 +9,7 @@
 #include "link/main_state.h"
 #include "link/options.h"
 #include "link/text_codec.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
 
@@ -25,7 +26,6 @@ namespace kx9 {
 namespace {
 
 const QString kBlockNo = QStringLiteral("ブロックＮＯ");
-const QString kBlockNoPrompt = QStringLiteral("ブロックＮＯを入力してください");
 const QString kValuesCaption = QStringLiteral("設定値の入力");
 const QString kBlockCount = QStringLiteral("ブロック数");
 const QString kAfiHex = QStringLiteral("AFI値(Hex)");
@@ -36,19 +36,6 @@ constexpr uint8_t kLightAfiBlock = 10;
 constexpr uint8_t kOptionFlag = 0x10;
 // The protected TI commands always address the tag by its UID, with the option flag.
 constexpr uint8_t kTiPasswordFlags = 0x11;
-
-void setNumber(IntEdit *e, int radix, qint64 minimum, qint64 maximum, qint64 value)
-{
-    e->setRadix(radix);
-    e->setRange(minimum, maximum);
-    e->setValue(value);
-}
-
-void hideNumber(QLabel *prompt, QWidget *field)
-{
-    prompt->setText(QString());
-    field->hide();
-}
 
 uint8_t readUid(const AppOptions &o) { return uint8_t(o.ReadUidFlag & 3); }
 uint8_t writeUid(const AppOptions &o) { return uint8_t(o.WriteUidFlag & 3); }
@@ -67,25 +54,13 @@ bool TagActions::confirm(const QString &text)
 
 // ---------------------------------------------------------------- shared dialogs
 
-bool TagActions::askBlockNo(const QString &caption, int maximum, uint8_t &block)
-{
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(caption);
-    dlg.STTitle->setText(kBlockNoPrompt);
-    setNumber(dlg.IntEd, 10, 0, maximum, block);
-    if (dlg.exec() != kModalOk)
-        return false;
-    block = uint8_t(dlg.IntEd->value());
-    return true;
-}
-
 bool TagActions::askBlockAndText(const QString &caption, const QString &textPrompt)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(caption);
     dlg.STTitle1->setText(kBlockNo);
-    setNumber(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(textPrompt);
     dlg.EdString->setText(st().LastDataText);
     if (dlg.exec() != kModalOk)
@@ -101,9 +76,9 @@ bool TagActions::askFirstAndCount(int countMinimum, const QString &countPrompt, 
     dlg.setWindowTitle(caption);
     dlg.STTitle1->setText(kBlockNo);
     dlg.STTitle2->setText(countPrompt);
-    setNumber(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
-    setNumber(dlg.IntEd2, 10, countMinimum, 255, st().MultiBlockCount);
-    hideNumber(dlg.STTitle3, dlg.EdString);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
+    SetBox(dlg.IntEd2, 10, countMinimum, 255, st().MultiBlockCount);
+    HideField(dlg.STTitle3, dlg.EdString);
     if (dlg.exec() != kModalOk)
         return false;
     st().MultiFirstBlock = uint8_t(dlg.IntEd1->value());
@@ -118,9 +93,9 @@ bool TagActions::askBlockCountAfi()
     dlg.STTitle1->setText(kBlockNo);
     dlg.STTitle2->setText(kBlockCount);
     dlg.STTitle3->setText(kAfiHex);
-    setNumber(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
-    setNumber(dlg.IntEd2, 10, 0, 255, st().MultiBlockCount);
-    setNumber(dlg.IntEd3, 16, 0, 255, mem_.InventoryAfi);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
+    SetBox(dlg.IntEd2, 10, 0, 255, st().MultiBlockCount);
+    SetBox(dlg.IntEd3, 16, 0, 255, mem_.InventoryAfi);
     if (dlg.exec() != kModalOk)
         return false;
     st().LastBlockNo = uint8_t(dlg.IntEd1->value());
@@ -131,13 +106,10 @@ bool TagActions::askBlockCountAfi()
 
 bool TagActions::askAfi(const QString &caption)
 {
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(caption);
-    dlg.STTitle->setText(kAfiHex);
-    setNumber(dlg.IntEd, 16, 0, 255, mem_.InventoryAfi);
-    if (dlg.exec() != kModalOk)
+    int afi = mem_.InventoryAfi;
+    if (!AskNumber(host_.hostWindow(), caption, kAfiHex, 16, 0, 255, afi))
         return false;
-    mem_.InventoryAfi = uint8_t(dlg.IntEd->value());
+    mem_.InventoryAfi = uint8_t(afi);
     return true;
 }
 
@@ -146,7 +118,7 @@ bool TagActions::askAfi(const QString &caption)
 void TagActions::MnGetBlockClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(QStringLiteral("GetBlock コマンド"), 32, block))
+    if (!AskBlockNo(host_.hostWindow(), block, QStringLiteral("GetBlock コマンド"), 32))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Uid);
@@ -179,7 +151,7 @@ void TagActions::MnPutBlockLockClick() { tagItBlockWrite(true); }
 void TagActions::MnLockBlock2Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(QStringLiteral("LockBlock　コマンド"), 255, block))
+    if (!AskBlockNo(host_.hostWindow(), block, QStringLiteral("LockBlock　コマンド"), 255))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Uid);
@@ -191,11 +163,11 @@ void TagActions::MnSID_PollClick()
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("SID_Poll　コマンド"));
     dlg.STTitle1->setText(QStringLiteral("マスクビット長"));
-    setNumber(dlg.IntEd1, 10, 0, 31, mem_.SidPollMaskLength);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    SetBox(dlg.IntEd1, 10, 0, 31, mem_.SidPollMaskLength);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
     // The whole 32-bit mask, as eight hexadecimal digits.
-    setNumber(dlg.IntEd3, 16, 0, IntEdit::kUnsignedMax, mem_.SidPollMask);
+    SetBox(dlg.IntEd3, 16, 0, IntEdit::kUnsignedMax, mem_.SidPollMask);
     if (dlg.exec() != kModalOk)
         return;
     mem_.SidPollMaskLength = uint8_t(dlg.IntEd1->value());
@@ -216,7 +188,7 @@ void TagActions::MnQuietClick()
 void TagActions::MnMydRead1Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(kBlockNo, 255, block))
+    if (!AskBlockNo(host_.hostWindow(), block, kBlockNo, 255))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Read);
@@ -246,9 +218,9 @@ void TagActions::MnMydWriteByte1Click()
     dlg.STTitle1->setText(kBlockNo);
     dlg.STTitle2->setText(QStringLiteral("アドレス位置（0-9）"));
     dlg.STTitle3->setText(QStringLiteral("データ(hex: 0-ff)"));
-    setNumber(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
-    setNumber(dlg.IntEd2, 10, 0, 9, 0);
-    setNumber(dlg.IntEd3, 16, 0, 255, 0);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
+    SetBox(dlg.IntEd2, 10, 0, 9, 0);
+    SetBox(dlg.IntEd3, 16, 0, 255, 0);
     if (dlg.exec() != kModalOk)
         return;
     st().LastBlockNo = uint8_t(dlg.IntEd1->value());
@@ -267,9 +239,9 @@ void TagActions::MnTIInventoryRead11Click(bool oneSlot)
     dlg.setWindowTitle(kValuesCaption);
     dlg.STTitle1->setText(kBlockNo);
     dlg.STTitle2->setText(kAfiHex);
-    setNumber(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
-    setNumber(dlg.IntEd2, 16, 0, 255, mem_.InventoryAfi);
-    hideNumber(dlg.STTitle3, dlg.EdString);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
+    SetBox(dlg.IntEd2, 16, 0, 255, mem_.InventoryAfi);
+    HideField(dlg.STTitle3, dlg.EdString);
     if (dlg.exec() != kModalOk)
         return;
     st().LastBlockNo = uint8_t(dlg.IntEd1->value());
@@ -372,7 +344,7 @@ void TagActions::WriteSingleBlockPwd1Click()
     dlg.setWindowTitle(QStringLiteral("Write Single Block Pwd Command"));
     dlg.setPassword(opt().PassData);
     dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ（０－Ｂ）"));
-    setNumber(dlg.IntEd1, 16, 0, 0x0B, st().LastBlockNo);
+    SetBox(dlg.IntEd1, 16, 0, 0x0B, st().LastBlockNo);
     dlg.STTitle3->setText(QStringLiteral("データ(HEX)"));
     dlg.setData(QByteArray(4, '\0'));
     if (dlg.exec() != kModalOk)
@@ -521,8 +493,8 @@ void TagActions::WriteBytes1Click()
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(kValuesCaption);
     dlg.STTitle1->setText(kBlockNo);
-    setNumber(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     if (binary) {
         dlg.STTitle3->setText(QStringLiteral("データ（Hex）[１バイト２桁 例：00 01 02 03]"));
         dlg.EdString->clear();
@@ -571,13 +543,11 @@ void TagActions::MnGetUIDNumClick()
 
 void TagActions::GetUIDDataClick()
 {
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("ＵＩＤデータの取得"));
-    dlg.STTitle->setText(QStringLiteral("取得するUIDの番号を入力してください(１～)"));
-    setNumber(dlg.IntEd, 10, 1, 255, 1);
-    if (dlg.exec() != kModalOk)
+    int chosen = 1;
+    if (!AskNumber(host_.hostWindow(), QStringLiteral("ＵＩＤデータの取得"),
+                   QStringLiteral("取得するUIDの番号を入力してください(１～)"), 10, 1, 255, chosen))
         return;
-    const uint8_t index = uint8_t(dlg.IntEd->value());
+    const uint8_t index = uint8_t(chosen);
     run([=](TTComXDlg &c) { return c.GETUIDDATA_CMD(index); }, false);
 }
 
@@ -589,7 +559,7 @@ void TagActions::MnQUIT_Cmd1Click(uint8_t mode)
 void TagActions::MnCommRead1Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!askBlockNo(kBlockNo, 255, block))
+    if (!AskBlockNo(host_.hostWindow(), block, kBlockNo, 255))
         return;
     st().LastBlockNo = block;
     const QByteArray raw = CommReadRequest(block);
@@ -617,8 +587,8 @@ void TagActions::MnDataWriteClick()
     const bool scanner = opt().fBarCodeReader != 0;
     TInp3Data2Dlg dlg(scanner, host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("タグデータの書き込み"));
-    hideNumber(dlg.STTitle1, dlg.IntEd1);
-    hideNumber(dlg.STTitle2, dlg.IntEd2);
+    HideField(dlg.STTitle1, dlg.IntEd1);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(kTextPrompt);
     // A scanner types into an empty field; by hand the last text is offered again.
     if (scanner)

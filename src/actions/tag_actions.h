@@ -111,7 +111,6 @@ private:
     bool confirm(const QString &text);
 
     // Shared dialogs.
-    bool askBlockNo(const QString &caption, int maximum, uint8_t &block);
     // Block number (LastBlockNo), second number hidden, text (LastDataText).
     bool askBlockAndText(const QString &caption, const QString &textPrompt);
     // First block and count (MultiFirstBlock, MultiBlockCount), text hidden.

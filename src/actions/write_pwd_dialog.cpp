@@ -1,5 +1,6 @@
 #include "actions/write_pwd_dialog.h"
 
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QGridLayout>
@@ -18,15 +19,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, Qt::Alignm
     return l;
 }
 
-IntEdit *hexByte(QWidget *parent, const char *name)
-{
-    auto *e = new IntEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setRadix(16);
-    e->setRange(0, 255);
-    e->setValue(0);
-    return e;
-}
+IntEdit *hexByte(QWidget *parent, const char *name) { return NumberBox(parent, QLatin1String(name), 16, 0, 255); }
 
 QByteArray fourBytes(IntEdit *b0, IntEdit *b1, IntEdit *b2, IntEdit *b3)
 {

@@ -7,6 +7,7 @@
 #include "link/options.h"
 #include "link/serial_ports.h"
 #include "net/wait_box.h"
+#include "ui/dialog_parts.h"
 #include "ui/serial_param_dialog.h"
 
 #include <QButtonGroup>
@@ -86,20 +87,12 @@ TOpenCom1Dlg::TOpenCom1Dlg(QWidget *parent) : QDialog(parent)
     CBAutoCheck = new QCheckBox(QStringLiteral("Auto Check"), this);
     CBAutoCheck->setObjectName(QStringLiteral("CBAutoCheck"));
     lay->addWidget(CBAutoCheck);
-    auto *buttons = new QHBoxLayout;
     QPushButton *devices = button(this, "BtPortCheck", QStringLiteral("ポートの確認..."));
-    QPushButton *open = button(this, "OKBtn", QStringLiteral("Open"));
-    QPushButton *cancel = button(this, "CancelBtn", QStringLiteral("キャンセル"));
-    open->setDefault(true);
-    buttons->addWidget(devices);
-    buttons->addStretch();
-    buttons->addWidget(open);
-    buttons->addWidget(cancel);
-    lay->addLayout(buttons);
+    QPushButton *open = nullptr, *cancel = nullptr;
+    lay->addLayout(OkCancelRow(this, open, cancel, QStringLiteral("Open"), QStringLiteral("キャンセル"),
+                               ButtonNames::OKBtn, OkAction::Accept, {devices}));
     connect(LBComPort, &QListWidget::currentTextChanged, STComPort, &QLabel::setText);
     connect(devices, &QPushButton::clicked, this, [this] { ShowSerialDevices(this); });
-    connect(open, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TOpenCom1Dlg::Show(const QList<ComPortEntry> &ports, int comPort, int speedCode)
@@ -135,16 +128,9 @@ TPortSetDlg::TPortSetDlg(QWidget *parent) : QDialog(parent)
         names << QStringLiteral("COM%1").arg(i);
     ports_ = radioColumn(RGSetPort, names);
     lay->addWidget(RGSetPort);
-    auto *buttons = new QHBoxLayout;
-    QPushButton *ok = button(this, "OKBtn", QStringLiteral("設定"));
-    QPushButton *cancel = button(this, "CancelBtn", QStringLiteral("キャンセル"));
-    ok->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    lay->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton *ok = nullptr, *cancel = nullptr;
+    lay->addLayout(
+        OkCancelRow(this, ok, cancel, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
 }
 
 void TPortSetDlg::Show(int port)

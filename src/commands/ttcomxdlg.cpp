@@ -3,6 +3,7 @@
 #include "commands/ttcomxdlg.h"
 
 #include "commands/command_bytes.h"
+#include "link/byte_helpers.h"
 #include "link/main_state.h"
 
 namespace kx9 {
@@ -13,24 +14,6 @@ namespace {
 
 constexpr uint8_t kQuit = 'Q', kBuzzer = 'B', kSimpleRead = 'R', kDataWrite = 'J';
 constexpr uint8_t kQuery = 'O', kSetting = 'N', kTag = 'x', kGate = 'G';
-
-void appendBE16(QByteArray &out, uint16_t v)
-{
-    out.append(char(v >> 8));
-    out.append(char(v & 0xFF));
-}
-
-void appendLE16(QByteArray &out, uint16_t v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char(v >> 8));
-}
-
-void appendLE32(QByteArray &out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
 
 uint16_t le16(const FrameView &f, int i) { return uint16_t(f.data(i) | (f.data(i + 1) << 8)); }
 
@@ -209,7 +192,7 @@ bool TTComXDlg::Get_ERROR_STATUS() { return SendCommand(label("Get ERROR STATUS"
 bool TTComXDlg::RAM_Read_Command(uint16_t address, uint8_t count)
 {
     QByteArray d = bytes({0x91});
-    appendBE16(d, address);
+    AppendBE16(d, address);
     d.append(char(count));
     return SendCommand(label("RAM Read Command"), kQuery, fit(d, 10));
 }
@@ -270,7 +253,7 @@ QByteArray modeSetting(uint8_t store, uint8_t mode, uint8_t mode2, uint8_t flags
         d.append(char(lastBlockNo));
         d.append('\0');
     } else {
-        appendBE16(d, pollingTime);
+        AppendBE16(d, pollingTime);
     }
     return d;
 }
@@ -345,7 +328,7 @@ bool TTComXDlg::RAM_Write_Command(uint16_t address, uint8_t count, uint32_t valu
     // At most four value bytes fit the fixed ten-byte layout.
     const int n = count > 4 ? 4 : count;
     QByteArray d = bytes({0x92});
-    appendBE16(d, address);
+    AppendBE16(d, address);
     d.append(char(n));
     for (int i = 0; i < n; ++i)
         d.append(char((value >> (24 - 8 * i)) & 0xFF));
@@ -386,7 +369,7 @@ bool TTComXDlg::RDLoopPol_Command(uint8_t flags, uint8_t parameter, uint16_t pol
                                   uint8_t length, uint8_t afi)
 {
     QByteArray d = bytes({0xF4, flags, parameter});
-    appendLE16(d, pollingTime);
+    AppendLE16(d, pollingTime);
     d.append(char(firstBlock));
     d.append(char(length));
     d.append(char(afi));
@@ -513,19 +496,19 @@ bool TTComXDlg::GateGetSPKVolumeCmd(uint8_t &volume)
 bool TTComXDlg::GateWmcountmodeCmd(uint16_t a, uint16_t b, uint16_t c)
 {
     QByteArray d = bytes({0x23});
-    appendLE16(d, a);
-    appendLE16(d, b);
-    appendLE16(d, c);
+    AppendLE16(d, a);
+    AppendLE16(d, b);
+    AppendLE16(d, c);
     return gate(label("GateWmcountmodeCmd"), d, {0});
 }
 
 bool TTComXDlg::GateWmcountvaluCmd(uint32_t people1, uint32_t people2, uint16_t alarm1, uint16_t alarm2)
 {
     QByteArray d = bytes({0x24});
-    appendLE32(d, people1);
-    appendLE32(d, people2);
-    appendLE16(d, alarm1);
-    appendLE16(d, alarm2);
+    AppendLE32(d, people1);
+    AppendLE32(d, people2);
+    AppendLE16(d, alarm1);
+    AppendLE16(d, alarm2);
     return gate(label("GateWmcountvaluCmd"), d, {0});
 }
 

@@ -1,29 +1,20 @@
 #include "config/antenna_dialogs.h"
 
-#include "config/param_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kx9 {
 
 namespace {
-
-int bitOf(uint8_t byte, int bit) { return (byte >> bit) & 1; }
-
-void takeBit(const ParamRadioGroup *g, uint8_t &byte, int bit)
-{
-    if (g->itemIndex() >= 0)
-        byte = g->itemIndex() == 1 ? uint8_t(byte | (1u << bit)) : uint8_t(byte & ~(1u << bit));
-}
 
 QString fullWidthDigit(int n) { return QString(QChar(0xFF10 + n)); }
 
@@ -44,20 +35,15 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("TSetAnt1Rom1Dlg"));
     setWindowTitle(QStringLiteral("ダイアログ"));
     auto *top = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = NewPageControl(this);
     top->addWidget(PageControl1, 1);
 
-    const auto group = [this](QWidget *page, const QString &name, const QStringList &items) {
-        auto *g = new ParamRadioGroup(QString(), items, 0, page);
-        g->setObjectName(name);
-        return g;
+    const auto group = [](QWidget *page, const QString &name, const QStringList &items) {
+        return new RadioGroup(name, QString(), items, 0, page);
     };
 
     // ---- "Ｉ／Ｏポートの設定"
-    TabPorts = new QWidget(PageControl1);
-    TabPorts->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabPorts, QStringLiteral("Ｉ／Ｏポートの設定"));
+    TabPorts = AddPage(PageControl1, QStringLiteral("Ｉ／Ｏポートの設定"));
     {
         auto *outer = new QVBoxLayout(TabPorts);
         auto *grid = new QGridLayout;
@@ -83,9 +69,7 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
     }
 
     // ---- "メモリースイッチ"
-    TabSwitches = new QWidget(PageControl1);
-    TabSwitches->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSwitches, QStringLiteral("メモリースイッチ"));
+    TabSwitches = AddPage(PageControl1, QStringLiteral("メモリースイッチ"));
     {
         auto *outer = new QVBoxLayout(TabSwitches);
         auto *grid = new QGridLayout;
@@ -110,11 +94,7 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
         };
         RGMemSW60 = group(TabSwitches, QStringLiteral("RGMemSW60"), {QStringLiteral("無効"), QStringLiteral("有効")});
         labelled(LbMemSW60, "LbMemSW60", QStringLiteral("外部アンテナの自動切り替え機能"), RGMemSW60);
-        EdSelAntena = new IntEdit(TabSwitches);
-        EdSelAntena->setObjectName(QStringLiteral("EdSelAntena"));
-        EdSelAntena->setRadix(16);
-        EdSelAntena->setRange(0, 7);
-        EdSelAntena->setValue(0);
+        EdSelAntena = NumberBox(TabSwitches, QStringLiteral("EdSelAntena"), 16, 0, 7);
         labelled(LbSelAntena, "LbSelAntena", QStringLiteral("アンテナの選択："), EdSelAntena);
         RGMemSW64 = group(TabSwitches, QStringLiteral("RGMemSW64"), {QStringLiteral("通常ポート"), QStringLiteral("拡張ポート")});
         labelled(LbMemSW64, "LbMemSW64", QStringLiteral("自動切替のポートの選択(P45,P55)"), RGMemSW64);
@@ -129,22 +109,12 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
         BtSetCascade->setAutoDefault(false);
         BtSetCascade->setVisible(false);
         grid->addWidget(BtSetCascade, row++, 1);
-        for (int i = 0; i < RGMemSW65->count(); ++i)
-            connect(RGMemSW65->item(i), &QRadioButton::toggled, this, [this](bool on) {
-                if (on)
-                    RGMemSW65Click();
-            });
+        connect(RGMemSW65, &RadioGroup::itemChosen, this, &TSetAnt1Rom1Dlg::RGMemSW65Click);
         connect(BtSetCascade, &QPushButton::clicked, this, &TSetAnt1Rom1Dlg::cascadeRequested);
     }
 
-    QHBoxLayout *row = OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"),
-                                   QStringLiteral("キャンセル(&C)"), false);
-    connect(BtOK, &QPushButton::clicked, this, [this] {
-        EdSelAntena->setValue(EdSelAntena->value());
-        done(kModalOk);
-    });
-    connect(BtCancel, &QPushButton::clicked, this, &TSetAnt1Rom1Dlg::reject);
-    top->addLayout(row);
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"), QStringLiteral("キャンセル(&C)"),
+                               ButtonNames::BtOK));
 
     // The use: one page or both, and what of the switch page it hides or disables.
     const auto hide = [](std::initializer_list<QWidget *> ws) {
@@ -187,25 +157,25 @@ void TSetAnt1Rom1Dlg::ShowWords(const ParamArea1 &a)
     if (words.contains(4))
         CBMode2->setCurrentIndex(a[6] & 3);
     if (words.contains(16)) {
-        RGPORTSEL1->setItemIndex(bitOf(a[30], 0));
-        RGPORTSEL2->setItemIndex(bitOf(a[30], 1));
-        RGPORTSEL3->setItemIndex(bitOf(a[30], 2));
-        RGPORTSEL7->setItemIndex(bitOf(a[30], 6));
+        RGPORTSEL1->showField(a[30], 0);
+        RGPORTSEL2->showField(a[30], 1);
+        RGPORTSEL3->showField(a[30], 2);
+        RGPORTSEL7->showField(a[30], 6);
     }
     if (words.contains(17)) {
         for (int n = 0; n < 8; ++n) {
-            RGPORTIO[n]->setItemIndex(bitOf(a[32], n));
-            RGPORTDefault[n]->setItemIndex(bitOf(a[33], n));
+            RGPORTIO[n]->showField(a[32], n);
+            RGPORTDefault[n]->showField(a[33], n);
         }
     }
     if (words.contains(20)) {
         const uint8_t m6 = a[39];
-        RGMemSW60->setItemIndex(bitOf(m6, 0));
+        RGMemSW60->showField(m6, 0);
         EdSelAntena->setValue((m6 >> 1) & 7);
-        RGMemSW64->setItemIndex(bitOf(m6, 4));
-        RGMemSW65->setItemIndex(bitOf(m6, 5));
-        RGMemSW66->setItemIndex(bitOf(m6, 6));
-        RGMemSW67->setItemIndex(bitOf(m6, 7));
+        RGMemSW64->showField(m6, 4);
+        RGMemSW65->showField(m6, 5);
+        RGMemSW66->showField(m6, 6);
+        RGMemSW67->showField(m6, 7);
     }
 }
 
@@ -215,25 +185,25 @@ void TSetAnt1Rom1Dlg::TakeWords(ParamArea1 &a) const
     if (words.contains(4) && CBMode2->currentIndex() >= 0)
         a[6] = uint8_t((a[6] & ~3) | (CBMode2->currentIndex() & 3));
     if (words.contains(16)) {
-        takeBit(RGPORTSEL1, a[30], 0);
-        takeBit(RGPORTSEL2, a[30], 1);
-        takeBit(RGPORTSEL3, a[30], 2);
-        takeBit(RGPORTSEL7, a[30], 6);
+        RGPORTSEL1->takeBit(a[30], 0);
+        RGPORTSEL2->takeBit(a[30], 1);
+        RGPORTSEL3->takeBit(a[30], 2);
+        RGPORTSEL7->takeBit(a[30], 6);
     }
     if (words.contains(17)) {
         for (int n = 0; n < 8; ++n) {
-            takeBit(RGPORTIO[n], a[32], n);
-            takeBit(RGPORTDefault[n], a[33], n);
+            RGPORTIO[n]->takeBit(a[32], n);
+            RGPORTDefault[n]->takeBit(a[33], n);
         }
     }
     if (words.contains(20)) {
         uint8_t m6 = a[39];
-        takeBit(RGMemSW60, m6, 0);
+        RGMemSW60->takeBit(m6, 0);
         m6 = uint8_t((m6 & ~0x0E) | ((EdSelAntena->value() & 7) << 1));
-        takeBit(RGMemSW64, m6, 4);
-        takeBit(RGMemSW65, m6, 5);
-        takeBit(RGMemSW66, m6, 6);
-        takeBit(RGMemSW67, m6, 7);
+        RGMemSW64->takeBit(m6, 4);
+        RGMemSW65->takeBit(m6, 5);
+        RGMemSW66->takeBit(m6, 6);
+        RGMemSW67->takeBit(m6, 7);
         a[39] = m6;
     }
 }

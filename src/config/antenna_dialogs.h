@@ -16,7 +16,7 @@ class QTabWidget;
 namespace kx9 {
 
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 enum class AntennaUse {
     KX9P80C,       // "KX9-P80C...": words 4 and 20, memory switches only
@@ -48,11 +48,11 @@ public:
     QWidget *TabSwitches = nullptr;   // "メモリースイッチ"
     QComboBox *CBMode2 = nullptr;
     QLabel *Label43 = nullptr;
-    ParamRadioGroup *RGPORTIO[8] = {};
-    ParamRadioGroup *RGPORTDefault[8] = {};
-    ParamRadioGroup *RGPORTSEL1 = nullptr, *RGPORTSEL2 = nullptr, *RGPORTSEL3 = nullptr, *RGPORTSEL7 = nullptr;
-    ParamRadioGroup *RGMemSW60 = nullptr, *RGMemSW64 = nullptr, *RGMemSW65 = nullptr, *RGMemSW66 = nullptr,
-                    *RGMemSW67 = nullptr;
+    RadioGroup *RGPORTIO[8] = {};
+    RadioGroup *RGPORTDefault[8] = {};
+    RadioGroup *RGPORTSEL1 = nullptr, *RGPORTSEL2 = nullptr, *RGPORTSEL3 = nullptr, *RGPORTSEL7 = nullptr;
+    RadioGroup *RGMemSW60 = nullptr, *RGMemSW64 = nullptr, *RGMemSW65 = nullptr, *RGMemSW66 = nullptr,
+               *RGMemSW67 = nullptr;
     IntEdit *EdSelAntena = nullptr;
     QLabel *LbMemSW60 = nullptr, *LbSelAntena = nullptr, *LbMemSW64 = nullptr, *LbMemSW65 = nullptr,
            *LbMemSW66 = nullptr, *LbMemSW67 = nullptr;

@@ -7,7 +7,9 @@
 #include "commands/ttcomxdlg.h"
 #include "config/config_actions.h"
 #include "config/eeprom2_dialog.h"
+#include "link/byte_helpers.h"
 #include "link/options.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
 
@@ -19,27 +21,6 @@ namespace kx9 {
 namespace {
 
 const QString kNoSettings = QStringLiteral("設定情報の取得が出来ません");
-
-void setBox(IntEdit *e, int radix, int lo, int hi, int value)
-{
-    e->setRadix(radix);
-    e->setRange(lo, hi);
-    e->setValue(value);
-}
-
-uint32_t le32(const QByteArray &b, int at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | uint8_t(b.at(at + i));
-    return v;
-}
-
-void putLe32(QByteArray &b, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-}
 
 } // namespace
 
@@ -79,15 +60,13 @@ void ModeActions::MnSetAFIClick()
     const bool read = c->AFI_RDWR_CMD_RX(afi);
     if (!read)
         afi = 0;
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("AFI値の設定"));
-    dlg.STTitle->setText(QStringLiteral("設定値（16進[0-255]）を入力してください"));
-    setBox(dlg.IntEd, 16, 0, 255, afi);
-    if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()))
+    int value = afi;
+    if (!AskNumber(host_.hostWindow(), QStringLiteral("AFI値の設定"),
+                   QStringLiteral("設定値（16進[0-255]）を入力してください"), 16, 0, 255, value) ||
+        (!read && !confirmUnreadValues()))
         return;
     if ((c = comm()))
-        c->AFI_RDWR_CMD_TX(uint8_t(dlg.IntEd->value()));
+        c->AFI_RDWR_CMD_TX(uint8_t(value));
 }
 
 namespace {
@@ -110,14 +89,11 @@ static void runByteEditor(ActionHost &host, const ByteEditor &e, const std::func
         message(kNoSettings);
         return;
     }
-    TInputIntDlg dlg(host.hostWindow());
-    dlg.setEnabled(true);
-    dlg.setWindowTitle(QString::fromUtf8(e.caption));
-    dlg.STTitle->setText(QString::fromUtf8(e.prompt));
-    setBox(dlg.IntEd, 10, 0, 255, uint8_t(w[0]));
-    if (dlg.exec() != kModalOk || !(c = host.comm()))
+    int value = uint8_t(w[0]);
+    if (!AskNumber(host.hostWindow(), QString::fromUtf8(e.caption), QString::fromUtf8(e.prompt), 10, 0, 255, value) ||
+        !(c = host.comm()))
         return;
-    w[0] = char(dlg.IntEd->value());
+    w[0] = char(value);
     c->EEPROM_RDWR_CMD_TX(uint8_t(e.word), 1, w);
     if (e.wait)
         c->WaitAck();
@@ -153,9 +129,9 @@ void ModeActions::MnSetUserCodeClick()
     dlg.STTitle1->setText(QStringLiteral("製品コード"));
     dlg.STTitle2->setText(QStringLiteral("タグＩＤ"));
     dlg.STTitle3->setText(QStringLiteral("ユーザーコード"));
-    setBox(dlg.IntEd1, 10, 0, 255, uint8_t(w[1]));
-    setBox(dlg.IntEd2, 10, 0, 255, uint8_t(w[0]));
-    setBox(dlg.IntEd3, 10, 0, 65535, uint8_t(w[2]) | (uint8_t(w[3]) << 8));
+    SetBox(dlg.IntEd1, 10, 0, 255, uint8_t(w[1]));
+    SetBox(dlg.IntEd2, 10, 0, 255, uint8_t(w[0]));
+    SetBox(dlg.IntEd3, 10, 0, 65535, uint8_t(w[2]) | (uint8_t(w[3]) << 8));
     if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()) || !(c = comm()))
         return;
     const int user = dlg.IntEd3->value();
@@ -171,15 +147,11 @@ void ModeActions::MnSetMemSWClick()
     QuietScope quiet(host_);
     QByteArray w;
     const bool read = c->EEPROM_RDWR_CMD_RX(4, 1, w) && w.size() == 2;
-    const int shown = read ? uint8_t(w[0]) + 256 * uint8_t(w[1]) : 0;
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("メモリースイッチの設定"));
-    dlg.STTitle->setText(QStringLiteral("設定値（１６進）を入力してください"));
-    setBox(dlg.IntEd, 16, 0, 0xFFFF, shown);
-    if (dlg.exec() != kModalOk || (!read && !confirmUnreadValues()) || !(c = comm()))
+    int v = read ? uint8_t(w[0]) + 256 * uint8_t(w[1]) : 0;
+    if (!AskNumber(host_.hostWindow(), QStringLiteral("メモリースイッチの設定"),
+                   QStringLiteral("設定値（１６進）を入力してください"), 16, 0, 0xFFFF, v) ||
+        (!read && !confirmUnreadValues()) || !(c = comm()))
         return;
-    const int v = dlg.IntEd->value();
     c->EEPROM_RDWR_CMD_TX(4, 1, QByteArray() + char(v & 0xFF) + char((v >> 8) & 0xFF));
 }
 
@@ -190,7 +162,7 @@ void ModeActions::MnSetWaitTimerClick()
     QByteArray w;
     const bool read = c->EEPROM_RDWR_CMD_RX(6, 6, w) && w.size() == 12;
     // The stand-ins this editor has always offered, not the record's defaults.
-    const uint32_t timers[3] = {read ? le32(w, 0) : 7812u, read ? le32(w, 4) : 1875u, read ? le32(w, 8) : 3750u};
+    const uint32_t timers[3] = {read ? LE32(w, 0) : 7812u, read ? LE32(w, 4) : 1875u, read ? LE32(w, 8) : 3750u};
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setEnabled(true);
     dlg.setWindowTitle(QStringLiteral("ウエイト時間の設定(*3.2usec)"));
@@ -208,7 +180,7 @@ void ModeActions::MnSetWaitTimerClick()
         return;
     QByteArray out;
     for (IntEdit *b : boxes)
-        putLe32(out, uint32_t(b->value()));
+        AppendLE32(out, uint32_t(b->value()));
     c->EEPROM_RDWR_CMD_TX(6, 6, out);
 }
 
@@ -308,8 +280,8 @@ bool ModeActions::askArea2Words(bool /*forWrite*/)
     dlg.STTitle1->setText(QStringLiteral("スタートアドレス（１～）"));
     dlg.STTitle2->setText(QStringLiteral("ワード長（１～）\t"));
     dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
-    setBox(dlg.IntEd1, 10, 0, 255, area2Start);
-    setBox(dlg.IntEd2, 10, 0, 255, area2Count);
+    SetBox(dlg.IntEd1, 10, 0, 255, area2Start);
+    SetBox(dlg.IntEd2, 10, 0, 255, area2Count);
     IntEdit *data = dlg.IntEd3;
     data->setRadix(16);
     data->setRange(0, IntEdit::kUnsignedMax);

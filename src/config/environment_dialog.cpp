@@ -1,10 +1,11 @@
 #include "config/environment_dialog.h"
 
 #include "config/click_panel.h"
-#include "config/param_widgets.h"
 #include "link/options.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,39 +40,15 @@ QComboBox *uidList(QWidget *parent, const char *name)
     return c;
 }
 
-ParamRadioGroup *group(QWidget *parent, const char *name, const QString &title, const QStringList &items)
-{
-    auto *g = new ParamRadioGroup(title, items, 0, parent);
-    g->setObjectName(QLatin1String(name));
-    return g;
-}
-
-IntEdit *number(QWidget *parent, const char *name, int lo, int hi, int radix)
-{
-    auto *e = new IntEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setRadix(radix);
-    e->setRange(lo, hi);
-    e->setValue(lo);
-    return e;
-}
-
-// A list shows an item index; a value it has no item for shows no item.
+// A list shows an item index; a value it has no item for shows no item, and
+// a list that shows none leaves its option as it was (as a radio group does).
 void showIndex(QComboBox *c, int v) { c->setCurrentIndex(v >= 0 && v < c->count() ? v : -1); }
-void showIndex(ParamRadioGroup *g, int v) { g->setItemIndex(v >= 0 && v < g->count() ? v : -1); }
 
 void takeIndex(const QComboBox *c, int &option)
 {
     if (c->currentIndex() >= 0)
         option = c->currentIndex();
 }
-void takeIndex(const ParamRadioGroup *g, int &option)
-{
-    if (g->itemIndex() >= 0)
-        option = g->itemIndex();
-}
-
-int bitOf(int v, int bit) { return (v >> bit) & 1; }
 
 } // namespace
 
@@ -80,18 +57,11 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TConfig1Dlg"));
     setWindowTitle(QStringLiteral("環境設定"));
     auto *top = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = NewPageControl(this);
     top->addWidget(PageControl1, 1);
-    const auto page = [this](const char *name, const QString &title) {
-        auto *w = new QWidget(PageControl1);
-        w->setObjectName(QLatin1String(name));
-        PageControl1->addTab(w, title);
-        return w;
-    };
 
     // ---- "動作環境"
-    TabEnvironment = page("TabSheet1", QStringLiteral("動作環境"));
+    TabEnvironment = AddPage(PageControl1, QStringLiteral("動作環境"));
     {
         auto *v = new QVBoxLayout(TabEnvironment);
         auto *uidRow = new QHBoxLayout;
@@ -102,10 +72,10 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         uidRow->addWidget(CBSelUID, 1);
         v->addLayout(uidRow);
         const auto commandGroup = [this](const QString &title, const char *radio, const char *list,
-                                         ParamRadioGroup *&rg, QComboBox *&cb) {
+                                         RadioGroup *&rg, QComboBox *&cb) {
             auto *box = new QGroupBox(title, TabEnvironment);
             auto *g = new QGridLayout(box);
-            rg = group(box, radio, QStringLiteral("オプションフラグ"), kBit);
+            rg = new RadioGroup(QLatin1String(radio), QStringLiteral("オプションフラグ"), kBit, 0, box);
             cb = uidList(box, list);
             auto *l = new QLabel(QStringLiteral("ＵＩＤの指定"), box);
             l->setBuddy(cb);
@@ -137,11 +107,11 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
     }
 
     // ---- "EASの設定"
-    TabEas = page("TabSheet2", QStringLiteral("EASの設定"));
+    TabEas = AddPage(PageControl1, QStringLiteral("EASの設定"));
     {
         auto *g = new QGridLayout(TabEas);
-        IntEdEASON = number(TabEas, "IntEdEASON", 0, 0xFF, 16);
-        IntEdEASOFF = number(TabEas, "IntEdEASOFF", 0, 0xFF, 16);
+        IntEdEASON = NumberBox(TabEas, QStringLiteral("IntEdEASON"), 16, 0, 0xFF);
+        IntEdEASOFF = NumberBox(TabEas, QStringLiteral("IntEdEASOFF"), 16, 0, 0xFF);
         int row = 0;
         for (auto [box, caption] : {std::pair{IntEdEASON, "EAS ON"}, std::pair{IntEdEASOFF, "EAS OFF"}}) {
             auto *l = new QLabel(QLatin1String(caption), TabEas);
@@ -155,7 +125,7 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
     }
 
     // ---- "デバッグ"
-    TabDebug = page("TabSheet3", QStringLiteral("デバッグ"));
+    TabDebug = AddPage(PageControl1, QStringLiteral("デバッグ"));
     {
         auto *outer = new QVBoxLayout(TabDebug);
         outer->setContentsMargins(0, 0, 0, 0);
@@ -171,14 +141,15 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         CBUseInOutFormat = check(Panel2, "CBUseInOutFormat", QStringLiteral("入出フォーマットを使用する"));
         for (QCheckBox *c : {CBfDispRecInfo, CBfDispTxInfo, CBfWrDebug1, CBDispCont1, CBInventory2, CBUseInOutFormat})
             v->addWidget(c);
-        RGChannelMode = group(Panel2, "RGChannelMode", QString(), {QStringLiteral("入／出モード"), QStringLiteral("チャンネルモード")});
+        RGChannelMode = new RadioGroup(QStringLiteral("RGChannelMode"), QString(),
+                                       {QStringLiteral("入／出モード"), QStringLiteral("チャンネルモード")}, 0, Panel2);
         v->addWidget(RGChannelMode);
         CBBinaryWrite = check(Panel2, "CBBinaryWrite", QStringLiteral("1BlockWrite時バイナリデータの書き込みを行う"));
         v->addWidget(CBBinaryWrite);
         v->addWidget(new QLabel(QStringLiteral("アプリケーション側の設定"), Panel2));
         auto *g = new QGridLayout;
-        EdRWID = number(Panel2, "EdRWID", 0, 255, 10);
-        EdBlockSize = number(Panel2, "EdBlockSize", 1, 255, 10);
+        EdRWID = NumberBox(Panel2, QStringLiteral("EdRWID"), 10, 0, 255);
+        EdBlockSize = NumberBox(Panel2, QStringLiteral("EdBlockSize"), 10, 1, 255);
         auto *idLabel = new QLabel(QStringLiteral("Ｒ／ＷのＩＤ"), Panel2);
         idLabel->setBuddy(EdRWID);
         auto *bsLabel = new QLabel(QStringLiteral("ブロックサイズ"), Panel2);
@@ -198,7 +169,7 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
     }
 
     // ---- "フラグ設定"
-    TabFlags = page("TabSheet4", QStringLiteral("フラグ設定"));
+    TabFlags = AddPage(PageControl1, QStringLiteral("フラグ設定"));
     {
         auto *v = new QVBoxLayout(TabFlags);
         auto *uidRow = new QHBoxLayout;
@@ -209,14 +180,14 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         uidRow->addWidget(CBUidFlag, 1);
         v->addLayout(uidRow);
         auto *bits = new QGridLayout;
-        RGSelect = group(TabFlags, "RGSelect", QStringLiteral("select_flag"), kBit);
-        RGAddress = group(TabFlags, "RGAddress", QStringLiteral("address_flag"), kBit);
-        RGOption = group(TabFlags, "RGOption", QStringLiteral("option_flag"), kBit);
-        RGAFI = group(TabFlags, "RGAFI", QStringLiteral("AFI_flag"), kBit);
-        RGNBSlots = group(TabFlags, "RGNBSlots", QStringLiteral("Nb_slots_flag"), kBit);
-        RBDummy1 = group(TabFlags, "RBDummy1", QStringLiteral("未使用"), kBit);
+        RGSelect = new RadioGroup(QStringLiteral("RGSelect"), QStringLiteral("select_flag"), kBit, 0, TabFlags);
+        RGAddress = new RadioGroup(QStringLiteral("RGAddress"), QStringLiteral("address_flag"), kBit, 0, TabFlags);
+        RGOption = new RadioGroup(QStringLiteral("RGOption"), QStringLiteral("option_flag"), kBit, 0, TabFlags);
+        RGAFI = new RadioGroup(QStringLiteral("RGAFI"), QStringLiteral("AFI_flag"), kBit, 0, TabFlags);
+        RGNBSlots = new RadioGroup(QStringLiteral("RGNBSlots"), QStringLiteral("Nb_slots_flag"), kBit, 0, TabFlags);
+        RBDummy1 = new RadioGroup(QStringLiteral("RBDummy1"), QStringLiteral("未使用"), kBit, 0, TabFlags);
         int i = 0;
-        for (ParamRadioGroup *g : {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}) {
+        for (RadioGroup *g : {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}) {
             bits->addWidget(g, i / 3, i % 3);
             ++i;
         }
@@ -224,13 +195,7 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         v->addStretch(1);
     }
 
-    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), true));
-    connect(BtOK, &QPushButton::clicked, this, [this] {
-        for (IntEdit *e : findChildren<IntEdit *>())
-            e->setValue(e->value());
-        done(kModalOk);
-    });
-    connect(BtCancel, &QPushButton::clicked, this, &TConfig1Dlg::reject);
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
     connect(BtSetTagit, &QPushButton::clicked, this, &TConfig1Dlg::BtSetTagitClick);
     connect(BtSetICode2, &QPushButton::clicked, this, &TConfig1Dlg::BtSetICode2Click);
     for (QCheckBox *c : {CBUseInOutFormat, CBBinaryWrite, CBROMVer200, CBGateCmd})
@@ -250,9 +215,9 @@ void TConfig1Dlg::reject() { done(kModalCancel); }
 void TConfig1Dlg::ShowOptions(const AppOptions &o, const ModuleSettings &m)
 {
     showIndex(CBSelUID, o.UidFlag);
-    showIndex(RGReadOption, o.ReadOptionFlag);
+    RGReadOption->setItemIndex(o.ReadOptionFlag);
     showIndex(CBReadSelUID, o.ReadUidFlag);
-    showIndex(RGWriteOption, o.WriteOptionFlag);
+    RGWriteOption->setItemIndex(o.WriteOptionFlag);
     showIndex(CBWriteSelUID, o.WriteUidFlag);
     CBEnabLockBlock->setChecked(o.EnabLockBlock != 0);
     CBProgSetFlag->setChecked(o.fUSESetOption != 0);
@@ -264,7 +229,7 @@ void TConfig1Dlg::ShowOptions(const AppOptions &o, const ModuleSettings &m)
     CBDispCont1->setChecked(m.fDispCont1 != 0);
     CBInventory2->setChecked(o.fInventory2 != 0);
     CBUseInOutFormat->setChecked(o.fUseInOutFormat != 0);
-    showIndex(RGChannelMode, o.InOutMode);
+    RGChannelMode->setItemIndex(o.InOutMode);
     RGChannelMode->setEnabled(CBUseInOutFormat->isChecked());
     CBBinaryWrite->setChecked(o.fBinaryWrite != 0);
     EdRWID->setValue(m.IDNo);
@@ -278,9 +243,7 @@ void TConfig1Dlg::ShowOptions(const AppOptions &o, const ModuleSettings &m)
     const int f = o.Prog15693FLAG;
     // Bits 0-1 = 3 has no item; it shows none and goes back as 3.
     showIndex(CBUidFlag, f & 3);
-    int bit = 2;
-    for (ParamRadioGroup *g : {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1})
-        g->setItemIndex(bitOf(f, bit++));
+    ShowBits({RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}, uint32_t(f), 2);
 }
 
 void TConfig1Dlg::TakeModuleAndFlags(AppOptions &o, ModuleSettings &m) const
@@ -292,7 +255,7 @@ void TConfig1Dlg::TakeModuleAndFlags(AppOptions &o, ModuleSettings &m) const
     m.fDispCont1 = CBDispCont1->isChecked() ? 1 : 0;
     o.fInventory2 = CBInventory2->isChecked() ? 1 : 0;
     o.fUseInOutFormat = CBUseInOutFormat->isChecked() ? 1 : 0;
-    takeIndex(RGChannelMode, o.InOutMode);
+    o.InOutMode = RGChannelMode->takeItem(o.InOutMode);
     o.fBinaryWrite = CBBinaryWrite->isChecked() ? 1 : 0;
 }
 
@@ -303,9 +266,9 @@ void TConfig1Dlg::TakeGateCommands(AppOptions &o) const { o.fGateCmd = CBGateCmd
 void TConfig1Dlg::TakeRequestOptions(AppOptions &o, ModuleSettings &m) const
 {
     takeIndex(CBSelUID, o.UidFlag);
-    takeIndex(RGReadOption, o.ReadOptionFlag);
+    o.ReadOptionFlag = RGReadOption->takeItem(o.ReadOptionFlag);
     takeIndex(CBReadSelUID, o.ReadUidFlag);
-    takeIndex(RGWriteOption, o.WriteOptionFlag);
+    o.WriteOptionFlag = RGWriteOption->takeItem(o.WriteOptionFlag);
     takeIndex(CBWriteSelUID, o.WriteUidFlag);
     m.IDNo = uint8_t(EdRWID->value() & 0xFF);
     o.TagBlockSize = EdBlockSize->value() & 0xFF;
@@ -323,14 +286,10 @@ void TConfig1Dlg::TakeSwitches(AppOptions &o) const
 
 void TConfig1Dlg::TakeProgFlags(AppOptions &o) const
 {
-    int f = CBUidFlag->currentIndex() & 3;
-    int bit = 2;
-    for (const ParamRadioGroup *g : {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}) {
-        if (g->itemIndex() == 1)
-            f |= 1 << bit;
-        ++bit;
-    }
-    o.Prog15693FLAG = uint8_t(f);
+    int uid = o.Prog15693FLAG & 3;
+    takeIndex(CBUidFlag, uid);
+    const uint32_t f = TakeBits({RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}, o.Prog15693FLAG, 2);
+    o.Prog15693FLAG = uint8_t((f & ~3u) | uint32_t(uid & 3));
 }
 
 void TConfig1Dlg::BtSetTagitClick()

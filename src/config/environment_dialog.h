@@ -18,7 +18,7 @@ namespace kx9 {
 struct AppOptions;
 class ClickPanel;
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 // The communication module's part of the dialog: its switches and the reader
 // ID it puts into every request frame.
@@ -63,7 +63,7 @@ public:
     QWidget *TabEnvironment = nullptr, *TabEas = nullptr, *TabDebug = nullptr, *TabFlags = nullptr;
     // "動作環境"
     QComboBox *CBSelUID = nullptr, *CBReadSelUID = nullptr, *CBWriteSelUID = nullptr;
-    ParamRadioGroup *RGReadOption = nullptr, *RGWriteOption = nullptr;
+    RadioGroup *RGReadOption = nullptr, *RGWriteOption = nullptr;
     QCheckBox *CBEnabLockBlock = nullptr, *CBProgSetFlag = nullptr;
     QPushButton *BtSetTagit = nullptr, *BtSetICode2 = nullptr;
     // "EASの設定"
@@ -72,13 +72,13 @@ public:
     ClickPanel *Panel2 = nullptr;
     QCheckBox *CBfDispRecInfo = nullptr, *CBfDispTxInfo = nullptr, *CBfWrDebug1 = nullptr, *CBDispCont1 = nullptr;
     QCheckBox *CBInventory2 = nullptr, *CBUseInOutFormat = nullptr, *CBBinaryWrite = nullptr;
-    ParamRadioGroup *RGChannelMode = nullptr;
+    RadioGroup *RGChannelMode = nullptr;
     IntEdit *EdRWID = nullptr, *EdBlockSize = nullptr;
     QCheckBox *CBROMVer200 = nullptr, *CBGateCmd = nullptr, *CBDispEXTSet1 = nullptr, *CBInvTxOff = nullptr;
     // "フラグ設定"
     QComboBox *CBUidFlag = nullptr;
-    ParamRadioGroup *RGSelect = nullptr, *RGAddress = nullptr, *RGOption = nullptr, *RGAFI = nullptr,
-                    *RGNBSlots = nullptr, *RBDummy1 = nullptr;
+    RadioGroup *RGSelect = nullptr, *RGAddress = nullptr, *RGOption = nullptr, *RGAFI = nullptr,
+               *RGNBSlots = nullptr, *RBDummy1 = nullptr;
     QPushButton *BtOK = nullptr, *BtCancel = nullptr;
 };
 

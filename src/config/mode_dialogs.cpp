@@ -2,60 +2,20 @@
 
 #include "config/mode_logic.h"
 #include "config/param_block.h"
-#include "config/param_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kx9 {
 
 namespace {
-
-// The confirming and the cancelling button, right-aligned. The boxes show
-// what the action receives even when the focus never left them.
-QHBoxLayout *buttonRow(QDialog *dlg, QPushButton *&ok, QPushButton *&cancel, const QString &okText,
-                       const QString &cancelText)
-{
-    ok = new QPushButton(okText, dlg);
-    ok->setObjectName(QStringLiteral("BtOK"));
-    ok->setDefault(true);
-    cancel = new QPushButton(cancelText, dlg);
-    cancel->setObjectName(QStringLiteral("BtCancel"));
-    QObject::connect(ok, &QPushButton::clicked, dlg, [dlg] {
-        for (IntEdit *e : dlg->findChildren<IntEdit *>())
-            e->setValue(e->value());
-        dlg->done(kModalOk);
-    });
-    QObject::connect(cancel, &QPushButton::clicked, dlg, [dlg] { dlg->done(kModalCancel); });
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
-}
-
-ParamRadioGroup *group(QWidget *parent, const char *name, const QString &title, const QStringList &items)
-{
-    auto *g = new ParamRadioGroup(title, items, 0, parent);
-    g->setObjectName(QLatin1String(name));
-    return g;
-}
-
-IntEdit *number(QWidget *parent, const char *name, int radix, int lo, int hi)
-{
-    auto *e = new IntEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setRadix(radix);
-    e->setRange(lo, hi);
-    return e;
-}
 
 } // namespace
 
@@ -71,7 +31,7 @@ TDousaMode1Dlg::TDousaMode1Dlg(QWidget *parent) : QDialog(parent)
     int row = 0;
     LbPolTime = new QLabel(QStringLiteral("ポーリング時間："), this);
     LbPolTime->setObjectName(QStringLiteral("LbPolTime"));
-    EdPolTime = number(this, "EdPolTime", 10, 0, 65535);
+    EdPolTime = NumberBox(this, QStringLiteral("EdPolTime"), 10, 0, 65535);
     LbPolTimeUnit = new QLabel(QStringLiteral("× ２００ｍｓ"), this);
     LbPolTimeUnit->setObjectName(QStringLiteral("LbPolTimeUnit"));
     grid->addWidget(LbPolTime, row, 0);
@@ -86,18 +46,19 @@ TDousaMode1Dlg::TDousaMode1Dlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("動作モード："), this), row, 0);
     grid->addWidget(ComboBox1, row++, 1, 1, 2);
 
-    GbBuzzer = group(this, "GbBuzzer", QStringLiteral("ブザー"), {QStringLiteral("鳴らさない"), QStringLiteral("鳴らす")});
+    GbBuzzer = new RadioGroup(QStringLiteral("GbBuzzer"), QStringLiteral("ブザー"),
+                              {QStringLiteral("鳴らさない"), QStringLiteral("鳴らす")}, 0, this);
     grid->addWidget(GbBuzzer, row++, 1, 1, 2);
-    RGAntiCol = group(this, "RGAntiCol", QStringLiteral("アンチコリジョン"),
-                      {QStringLiteral("単独読み取り"), QStringLiteral("複数同時読み取り")});
+    RGAntiCol = new RadioGroup(QStringLiteral("RGAntiCol"), QStringLiteral("アンチコリジョン"),
+                               {QStringLiteral("単独読み取り"), QStringLiteral("複数同時読み取り")}, 0, this);
     grid->addWidget(new QLabel(QStringLiteral("ポート状態："), this), row, 0);
     grid->addWidget(RGAntiCol, row++, 1, 1, 2);
-    GbReadMode = group(this, "GbReadMode", QStringLiteral("読み取りモード"),
-                       {QStringLiteral("シングル読み取り"), QStringLiteral("連続読み取り")});
+    GbReadMode = new RadioGroup(QStringLiteral("GbReadMode"), QStringLiteral("読み取りモード"),
+                                {QStringLiteral("シングル読み取り"), QStringLiteral("連続読み取り")}, 0, this);
     grid->addWidget(new QLabel(QStringLiteral("読み取りﾓｰﾄﾞ ："), this), row, 0);
     grid->addWidget(GbReadMode, row++, 1, 1, 2);
-    RGTxData = group(this, "RGTxData", QStringLiteral("送信データ"),
-                     {QStringLiteral("ユーザーデータのみ"), QStringLiteral("ユーザーデータ＋ＵＩＤ")});
+    RGTxData = new RadioGroup(QStringLiteral("RGTxData"), QStringLiteral("送信データ"),
+                              {QStringLiteral("ユーザーデータのみ"), QStringLiteral("ユーザーデータ＋ＵＩＤ")}, 0, this);
     grid->addWidget(new QLabel(QStringLiteral("送信データ ："), this), row, 0);
     grid->addWidget(RGTxData, row++, 1, 1, 2);
     CBSpeed = new QComboBox(this);
@@ -112,7 +73,7 @@ TDousaMode1Dlg::TDousaMode1Dlg(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addWidget(CBWriteEEPROM);
-    top->addLayout(buttonRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")));
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"), ButtonNames::BtOK));
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TDousaMode1Dlg::updatePollingTime);
     connect(CBSpeed, &QComboBox::currentIndexChanged, this, &TDousaMode1Dlg::updatePollingTime);
@@ -134,10 +95,10 @@ void TDousaMode1Dlg::Show(uint16_t pollingTime, uint8_t code, uint8_t flags, boo
     shownFlags_ = flags;
     EdPolTime->setValue(pollingTime);
     ComboBox1->setCurrentIndex(ModeItemForCode(code));
-    RGAntiCol->setItemIndex((flags >> 2) & 1);
-    GbReadMode->setItemIndex((flags >> 3) & 1);
-    GbBuzzer->setItemIndex((flags >> 4) & 1);
-    RGTxData->setItemIndex((flags >> 5) & 1);
+    RGAntiCol->showField(flags, 2);
+    GbReadMode->showField(flags, 3);
+    GbBuzzer->showField(flags, 4);
+    RGTxData->showField(flags, 5);
     {
         // Refilled every time: the list has the fast speed only for readers that know it.
         const QSignalBlocker quiet(CBSpeed);
@@ -167,10 +128,12 @@ TModeSet2Dlg::TModeSet2Dlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TModeSet2Dlg"));
     setWindowTitle(QStringLiteral("タグの動作モードの設定"));
     setModal(true);
-    RGTag1 = group(this, "RGTag1", QStringLiteral("Tag Speed"),
-                   {QStringLiteral("ISO15693(1/4)"), QStringLiteral("ISO15693(1/256)")});
-    RGModul = group(this, "RGModul", QStringLiteral("Modulation Depth"), {QStringLiteral("10%"), QStringLiteral("100%")});
-    RGAmFm = group(this, "RGAmFm", QStringLiteral("FSK/ASK"), {QStringLiteral("FSK"), QStringLiteral("ASK")});
+    RGTag1 = new RadioGroup(QStringLiteral("RGTag1"), QStringLiteral("Tag Speed"),
+                            {QStringLiteral("ISO15693(1/4)"), QStringLiteral("ISO15693(1/256)")}, 0, this);
+    RGModul = new RadioGroup(QStringLiteral("RGModul"), QStringLiteral("Modulation Depth"),
+                             {QStringLiteral("10%"), QStringLiteral("100%")}, 0, this);
+    RGAmFm = new RadioGroup(QStringLiteral("RGAmFm"), QStringLiteral("FSK/ASK"),
+                            {QStringLiteral("FSK"), QStringLiteral("ASK")}, 0, this);
     CBWriteEEPROM = new QCheckBox(QStringLiteral("R/WのEEPROMへの書き込み"), this);
     CBWriteEEPROM->setObjectName(QStringLiteral("CBWriteEEPROM"));
     auto *top = new QVBoxLayout(this);
@@ -178,22 +141,24 @@ TModeSet2Dlg::TModeSet2Dlg(QWidget *parent) : QDialog(parent)
     top->addWidget(RGModul);
     top->addWidget(RGAmFm);
     top->addWidget(CBWriteEEPROM);
-    top->addLayout(buttonRow(this, BtOK, BtCancel, QStringLiteral("設定"), QStringLiteral("キャンセル")));
+    top->addLayout(
+        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
 }
 
 void TModeSet2Dlg::reject() { done(kModalCancel); }
 
 void TModeSet2Dlg::Show(uint8_t s6700Conf, bool storeInEeprom)
 {
+    shown_ = s6700Conf;
     RGTag1->setItemIndex(S6700TagSpeedItem(s6700Conf));
-    RGModul->setItemIndex((s6700Conf >> 4) & 1);
-    RGAmFm->setItemIndex((s6700Conf >> 5) & 1);
+    RGModul->showField(s6700Conf, 4);
+    RGAmFm->showField(s6700Conf, 5);
     CBWriteEEPROM->setChecked(storeInEeprom);
 }
 
 uint8_t TModeSet2Dlg::TakeS6700() const
 {
-    return S6700FromDialog(RGTag1->itemIndex(), RGModul->itemIndex(), RGAmFm->itemIndex());
+    return S6700FromDialog(RGTag1->itemIndex(), RGModul->itemIndex(), RGAmFm->itemIndex(), shown_);
 }
 
 bool TModeSet2Dlg::storeInEeprom() const { return CBWriteEEPROM->isChecked(); }
@@ -205,8 +170,8 @@ TSetEAS1Dlg::TSetEAS1Dlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TSetEAS1Dlg"));
     setWindowTitle(QStringLiteral("EASモードの設定"));
     setModal(true);
-    IntEdit1 = number(this, "IntEdit1", 16, 0, 255);
-    IntEdit2 = number(this, "IntEdit2", 16, 0, 255);
+    IntEdit1 = NumberBox(this, QStringLiteral("IntEdit1"), 16, 0, 255);
+    IntEdit2 = NumberBox(this, QStringLiteral("IntEdit2"), 16, 0, 255);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("ＥＡＳ　有効"), this), 0, 0);
     grid->addWidget(IntEdit1, 0, 1);
@@ -216,7 +181,8 @@ TSetEAS1Dlg::TSetEAS1Dlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("0-255 (HEX)"), this), 1, 2);
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
-    top->addLayout(buttonRow(this, BtOK, BtCancel, QStringLiteral("設定"), QStringLiteral("キャンセル")));
+    top->addLayout(
+        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
 }
 
 void TSetEAS1Dlg::reject() { done(kModalCancel); }

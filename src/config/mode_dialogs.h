@@ -15,7 +15,7 @@ class QPushButton;
 namespace kx9 {
 
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 class TDousaMode1Dlg : public QDialog {
     Q_OBJECT
@@ -38,10 +38,10 @@ public:
     QLabel *LbPolTime = nullptr;       // "ポーリング時間："
     QLabel *LbPolTimeUnit = nullptr;   // "× ２００ｍｓ"
     QComboBox *ComboBox1 = nullptr;
-    ParamRadioGroup *GbBuzzer = nullptr;
-    ParamRadioGroup *RGAntiCol = nullptr;
-    ParamRadioGroup *GbReadMode = nullptr;
-    ParamRadioGroup *RGTxData = nullptr;
+    RadioGroup *GbBuzzer = nullptr;
+    RadioGroup *RGAntiCol = nullptr;
+    RadioGroup *GbReadMode = nullptr;
+    RadioGroup *RGTxData = nullptr;
     QComboBox *CBSpeed = nullptr;
     QCheckBox *CBWriteEEPROM = nullptr;
     QPushButton *BtOK = nullptr;
@@ -66,12 +66,15 @@ public:
 
     void reject() override;
 
-    ParamRadioGroup *RGTag1 = nullptr;
-    ParamRadioGroup *RGModul = nullptr;
-    ParamRadioGroup *RGAmFm = nullptr;
+    RadioGroup *RGTag1 = nullptr;
+    RadioGroup *RGModul = nullptr;
+    RadioGroup *RGAmFm = nullptr;
     QCheckBox *CBWriteEEPROM = nullptr;
     QPushButton *BtOK = nullptr;       // "設定"
     QPushButton *BtCancel = nullptr;
+
+private:
+    uint8_t shown_ = 0;
 };
 
 class TSetEAS1Dlg : public QDialog {

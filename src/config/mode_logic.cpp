@@ -1,5 +1,7 @@
 #include "config/mode_logic.h"
 
+#include "link/byte_helpers.h"
+
 #include <algorithm>
 
 namespace kx9 {
@@ -9,15 +11,13 @@ int S6700TagSpeedItem(uint8_t conf)
     return ((conf >> 1) & 7) == 2 ? 0 : 1;
 }
 
-uint8_t S6700FromDialog(int tagSpeedItem, int modulationItem, int amFmItem)
+uint8_t S6700FromDialog(int tagSpeedItem, int modulationItem, int amFmItem, uint8_t shown)
 {
-    uint8_t b = uint8_t((tagSpeedItem == 0 ? 2 : 6) << 1);
-    if (modulationItem == 1)
-        b |= 0x10;
-    if (amFmItem == 1)
-        b |= 0x20;
-    b |= 0x40;
-    return S6700Parity(b);
+    uint32_t b = shown;
+    b = FieldSet(b, 1, 3, tagSpeedItem < 0 ? -1 : tagSpeedItem == 0 ? 2 : 6);
+    b = FieldSet(b, 4, 1, modulationItem);
+    b = FieldSet(b, 5, 1, amFmItem);
+    return S6700Parity(uint8_t(b | 0x40));
 }
 
 uint8_t S6700ForTagFamily(uint8_t current, TagFamily family)
@@ -34,15 +34,11 @@ uint8_t S6700ForTagFamily(uint8_t current, TagFamily family)
 
 uint8_t BuildModeFlags(uint8_t passedFlags, int antiCol, int readMode, int buzzer, int txData, int speedItem)
 {
-    uint8_t f = uint8_t(passedFlags & 0x03);
-    if (antiCol == 1)
-        f |= 0x04;
-    if (readMode == 1)
-        f |= 0x08;
-    if (buzzer == 1)
-        f |= 0x10;
-    if (txData == 1)
-        f |= 0x20;
+    uint32_t f = passedFlags & 0x3Fu;
+    f = FieldSet(f, 2, 1, antiCol);
+    f = FieldSet(f, 3, 1, readMode);
+    f = FieldSet(f, 4, 1, buzzer);
+    f = FieldSet(f, 5, 1, txData);
     return uint8_t(f | SpeedBitsForItem(speedItem));
 }
 
@@ -79,17 +75,13 @@ int Area2WordCount(int count)
 QByteArray Area2DataBytes(uint32_t data, int count)
 {
     QByteArray b;
-    for (int i = 0; i < 2 * Area2WordCount(count); ++i)
-        b.append(char((data >> (8 * i)) & 0xFF));
-    return b;
+    AppendLE32(b, data);
+    return b.left(2 * Area2WordCount(count));
 }
 
 uint32_t Area2DataValue(const QByteArray &bytes)
 {
-    uint32_t v = 0;
-    for (int i = std::min<int>(int(bytes.size()), 4) - 1; i >= 0; --i)
-        v = (v << 8) | uint8_t(bytes.at(i));
-    return v;
+    return LE32(bytes, 0);
 }
 
 const QVector<ParamField> &Eeprom2InspectionFields()
@@ -129,15 +121,14 @@ ParamValues Eeprom2Values(const ParamArea2 &area)
     return v;
 }
 
-ParamArea2 BuildEeprom2Area(const ParamValues &values, uint8_t byte0)
+ParamArea2 BuildEeprom2Area(const ParamValues &values, const ParamArea2 &shown)
 {
-    ParamArea2 a{};
+    ParamArea2 a = shown;
     for (const ParamField &f : eeprom2Fields()) {
         const auto it = values.constFind(f.control);
-        if (it != values.constEnd())
-            SetFieldValue(a.data(), f, uint32_t(std::max<qint64>(it.value(), 0)));
+        if (it != values.constEnd() && it.value() >= 0)
+            SetFieldValue(a.data(), f, uint32_t(it.value()));
     }
-    a[0] = byte0;
     return a;
 }
 

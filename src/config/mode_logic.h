@@ -16,9 +16,11 @@ namespace kx9 {
 // "Tag Speed" item shown for a control byte: 0 (ISO15693(1/4)) when bits 1-3
 // hold 2, else 1 (ISO15693(1/256)), so any other protocol is offered as 1/256.
 int S6700TagSpeedItem(uint8_t conf);
-// The byte the S6700 dialog writes: protocol 2 (item 0) or 6 (item 1), bit 4
-// the modulation depth, bit 5 FSK/ASK, bit 6 always set, then the parity.
-uint8_t S6700FromDialog(int tagSpeedItem, int modulationItem, int amFmItem);
+// The byte the S6700 dialog writes over the byte it showed (`shown`):
+// protocol 2 (item 0) or 6 (item 1), bit 4 the modulation depth, bit 5
+// FSK/ASK, bit 6 always set, then the parity. A group with nothing chosen
+// (item -1) keeps its bits as shown.
+uint8_t S6700FromDialog(int tagSpeedItem, int modulationItem, int amFmItem, uint8_t shown = 0);
 
 enum class TagFamily {
     TiMydPhilips,   // 100 % modulation, FSK
@@ -30,8 +32,9 @@ uint8_t S6700ForTagFamily(uint8_t current, TagFamily family);
 
 // ---- operating-mode flags
 // Bits 0-1 from `passedFlags`, bit 2 anticollision, 3 read mode, 4 buzzer,
-// 5 transmit data (each the item index of its radio group; none chosen = 0),
-// bits 6-7 from the speed list item.
+// 5 transmit data (each the item index of its radio group; a group with
+// nothing chosen keeps the bit of `passedFlags`), bits 6-7 from the speed
+// list item.
 uint8_t BuildModeFlags(uint8_t passedFlags, int antiCol, int readMode, int buzzer, int txData, int speedItem);
 
 // ---- error rate
@@ -54,9 +57,11 @@ uint32_t Area2DataValue(const QByteArray &bytes);
 // the record, with word 10 split into the check mode, write data, bits 3-7 and
 // "MemSwKensa2" (byte 19).
 ParamValues Eeprom2Values(const ParamArea2 &area);
-// The 20 bytes from the dialog's fields; byte 0 is `byte0` (as read), byte 19
-// the low 8 bits of "MemSwKensa2", an antenna box its low nibble.
-ParamArea2 BuildEeprom2Area(const ParamValues &values, uint8_t byte0);
+// The 20 bytes from the dialog's fields over the area it showed: byte 0 (no
+// control) as shown, byte 19 the low 8 bits of "MemSwKensa2", an antenna box
+// its low nibble. A field whose control shows nothing chosen (-1) keeps its
+// bits as shown.
+ParamArea2 BuildEeprom2Area(const ParamValues &values, const ParamArea2 &shown);
 // The word-10 controls of the page "検査モード".
 const QVector<ParamField> &Eeprom2InspectionFields();
 

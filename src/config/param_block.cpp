@@ -135,8 +135,9 @@ template <size_t N>
 void storeAll(std::array<uint8_t, N> &area, const QVector<ParamField> &fields, const ParamValues &values)
 {
     for (const ParamField &f : fields) {
+        // A control that shows nothing chosen (-1) leaves its bits as they are.
         const auto it = values.constFind(f.control);
-        if (it != values.constEnd())
+        if (it != values.constEnd() && it.value() >= 0)
             SetFieldValue(area.data(), f, uint32_t(it.value()));
     }
 }
@@ -257,9 +258,9 @@ ParamArea1 BuildArea1(const ParamValues &values, uint8_t sysMode, const ParamAre
     return a;
 }
 
-ParamArea2 BuildArea2(const ParamValues &values, uint8_t byte0)
+ParamArea2 BuildArea2(const ParamValues &values, uint8_t byte0, const ParamArea2 &shown)
 {
-    ParamArea2 a{};
+    ParamArea2 a = shown;
     storeAll(a, Area2Fields(), values);
     a[0] = byte0;
     return a;

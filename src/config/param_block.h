@@ -94,7 +94,8 @@ uint8_t SpeedBitsForItem(int item);
 
 // Control objectName -> value the control holds: number boxes their number
 // (a 32-bit field as the unsigned number it is), radio groups the item index,
-// lists the item index (-1 for none).
+// lists the item index (-1 for none). Building an area back, a field whose
+// control has none keeps its bits as they were.
 using ParamValues = QMap<QString, qint64>;
 
 // The values the full dialog's controls take for an area.
@@ -109,8 +110,9 @@ ParamValues ShowValues2(const ParamArea2 &area);
 // that is the area last shown (only byte 30 bits 3, 4, 5, 7 are not covered
 // by a control); for the reduced dialog it is the words as read.
 ParamArea1 BuildArea1(const ParamValues &values, uint8_t sysMode, const ParamArea1 &base);
-// Area 2 from the controls; byte 0 is the remembered value.
-ParamArea2 BuildArea2(const ParamValues &values, uint8_t byte0);
+// Area 2 from the controls over the area last shown; byte 0 is the
+// remembered value.
+ParamArea2 BuildArea2(const ParamValues &values, uint8_t byte0, const ParamArea2 &shown = {});
 
 // Reduced dialog: byte 8 and byte 9 are not on it, so they are left as `base`
 // holds them; so are the scan mode and the unnamed bits of byte 30.

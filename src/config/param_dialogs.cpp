@@ -1,9 +1,12 @@
 #include "config/param_dialogs.h"
 
 #include "config/param_widgets.h"
+#include "ui/radio_group.h"
 #include "link/options.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/rf_loop_page.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,17 +26,9 @@ namespace kx9 {
 namespace {
 
 const QStringList kZeroOne{QStringLiteral("０"), QStringLiteral("１")};
+const QStringList kBit{QStringLiteral("0"), QStringLiteral("1")};
 
-// A page laid out as a grid of radio groups, two to a row.
-QGridLayout *groupGrid(QWidget *page)
-{
-    auto *outer = new QVBoxLayout(page);
-    auto *grid = new QGridLayout;
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    return grid;
-}
-
+// Radio groups in a grid, two to a row unless said otherwise.
 void placeGroups(QGridLayout *grid, const QList<QWidget *> &groups, int perRow = 2)
 {
     for (int i = 0; i < groups.size(); ++i)
@@ -46,29 +41,18 @@ void placeGroups(QGridLayout *grid, const QList<QWidget *> &groups, int perRow =
 
 ParamDialogBase::ParamDialogBase(const ParamDialogContext &ctx, QWidget *parent) : QDialog(parent), ctx_(ctx)
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = NewPageControl(this);
 }
 
 void ParamDialogBase::reject() { done(kModalCancel); }
 
-QWidget *ParamDialogBase::addPage(const QString &title)
-{
-    auto *page = new QWidget(PageControl1);
-    page->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
-    PageControl1->addTab(page, title);
-    return page;
-}
+QWidget *ParamDialogBase::addPage(const QString &title) { return AddPage(PageControl1, title); }
 
 IntEdit *ParamDialogBase::addNumber(QGridLayout *grid, int row, const QString &name, const QString &caption, int lo,
                                     int hi, int radix, const QString &hint)
 {
     QWidget *page = grid->parentWidget();
-    auto *edit = new IntEdit(page);
-    edit->setObjectName(name);
-    edit->setRadix(radix);
-    edit->setRange(lo, hi);
-    edit->setValue(lo);
+    IntEdit *edit = NumberBox(page, name, radix, lo, hi);
     auto *label = new QLabel(caption, page);
     label->setBuddy(edit);   // with a buddy "&&" shows as one "&"
     grid->addWidget(label, row, 0);
@@ -79,11 +63,10 @@ IntEdit *ParamDialogBase::addNumber(QGridLayout *grid, int row, const QString &n
     return edit;
 }
 
-ParamRadioGroup *ParamDialogBase::addGroup(const QString &name, const QString &title, const QStringList &items,
+RadioGroup *ParamDialogBase::addGroup(const QString &name, const QString &title, const QStringList &items,
                                            int columns)
 {
-    auto *g = new ParamRadioGroup(title, items, columns, this);
-    g->setObjectName(name);
+    auto *g = new RadioGroup(name, title, items, columns, this);
     controls_.insert(name, g);
     return g;
 }
@@ -97,13 +80,73 @@ QComboBox *ParamDialogBase::addList(const QString &name, const QStringList &item
     return c;
 }
 
-void ParamDialogBase::addButtons(const QList<QPushButton *> &before)
+QGridLayout *ParamDialogBase::pageGrid(QWidget *page)
 {
-    QHBoxLayout *row = OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"),
-                                   QStringLiteral("キャンセル(&C)"), false, before);
-    connect(BtOK, &QPushButton::clicked, this, [this] { done(kModalOk); });
-    connect(BtCancel, &QPushButton::clicked, this, &ParamDialogBase::reject);
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    auto *outer = new QVBoxLayout(page);
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    return grid;
+}
+
+void ParamDialogBase::buildSwitch7Page(bool namedBits)
+{
+    QWidget *page = addPage(QStringLiteral("MemSw7"));
+    auto *outer = new QVBoxLayout(page);
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid);
+    QList<QWidget *> bits;
+    if (namedBits) {
+        bits << addGroup(QStringLiteral("RGMemSW70"), QStringLiteral("Inventoryコマンド時、EOF発行"),
+                         {QStringLiteral("しない"), QStringLiteral("する")});
+        bits << addGroup(QStringLiteral("RGMemSW71"), QStringLiteral("ブザー周波数の設定"),
+                         {QStringLiteral("5KHz固定"), QStringLiteral("設定周波数")});
+    }
+    for (int b = int(bits.size()); b < 8; ++b)
+        bits << addGroup(QStringLiteral("RGMemSW7%1").arg(b), QStringLiteral("bit%1").arg(b), kBit);
+    placeGroups(grid, bits, 4);
+    auto *freq = new QGridLayout;
+    outer->addLayout(freq);
+    outer->addStretch(1);
+    addNumber(freq, 0, QStringLiteral("EdBuzFreq"), QStringLiteral("ブザー周波数"), 0, 65535, 10,
+              QStringLiteral("1000000／100*8*2*設定値　KHZ"));
+    freq->setColumnStretch(3, 1);
+}
+
+void ParamDialogBase::addAntennaOutputs(QGridLayout *grid)
+{
+    QWidget *page = grid->parentWidget();
+    grid->addWidget(new QLabel(QStringLiteral("１段目"), page), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("２段目"), page), 7, 0);
+    for (int i = 1; i <= 8; ++i)
+        addNumber(grid, i <= 4 ? 2 + i : 3 + i, QStringLiteral("EdANT%1_SELNUM").arg(i),
+                  QStringLiteral("アンテナ") + QChar(0xFF10 + i) + QStringLiteral("出力"), 0, 8);
+}
+
+void ParamDialogBase::buildSwitch8Page()
+{
+    QWidget *page = addPage(QStringLiteral("MemSw8"));
+    QList<QWidget *> bits;
+    for (int b = 0; b < 8; ++b)
+        bits << addGroup(QStringLiteral("RGMemSW8%1").arg(b), QStringLiteral("bit%1").arg(b), kBit);
+    placeGroups(pageGrid(page), bits, 4);
+}
+
+void ParamDialogBase::addRfLoopPage()
+{
+    auto *page = new RfLoopPage(PageControl1);
+    AddPage(PageControl1, RfLoopPage::title(), page);
+    for (IntEdit *e : {page->EdRdStAddr, page->EdDataLen}) {
+        controls_.insert(e->objectName(), e);
+        ranges_.insert(e->objectName(), {e->minimum(), e->maximum()});
+    }
+}
+
+void ParamDialogBase::addButtons(const QList<QWidget *> &before)
+{
+    static_cast<QVBoxLayout *>(layout())->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"),
+                                                                QStringLiteral("キャンセル(&C)"), ButtonNames::BtOK,
+                                                                OkAction::Accept, before));
 }
 
 ParamValues ParamDialogBase::values() const
@@ -112,7 +155,7 @@ ParamValues ParamDialogBase::values() const
     for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
         if (auto *e = qobject_cast<IntEdit *>(it.value()))
             v.insert(it.key(), e->value());
-        else if (auto *g = qobject_cast<ParamRadioGroup *>(it.value()))
+        else if (auto *g = qobject_cast<RadioGroup *>(it.value()))
             v.insert(it.key(), g->itemIndex());
         else if (auto *c = qobject_cast<QComboBox *>(it.value()))
             v.insert(it.key(), c->currentIndex());
@@ -127,7 +170,7 @@ void ParamDialogBase::setValues(const ParamValues &v)
         if (auto *e = qobject_cast<IntEdit *>(w)) {
             e->setStoredValue(it.value());
             e->setModified(false);
-        } else if (auto *g = qobject_cast<ParamRadioGroup *>(w)) {
+        } else if (auto *g = qobject_cast<RadioGroup *>(w)) {
             g->setItemIndex(int(it.value()));
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             c->setCurrentIndex(it.value() < c->count() ? int(it.value()) : -1);
@@ -196,8 +239,8 @@ void ParamDialogBase::buildSwitch1Page()
     carrierBox->addWidget(addGroup(QStringLiteral("RG5VCONT"), QStringLiteral("送信キャリアのON/OFF制御"),
                                    {QStringLiteral("行わない"), QStringLiteral("行う")}));
     carrierBox->addWidget(new QLabel(QStringLiteral("（トリガー、ポーリングモード時）"), carrier));
-    ParamRadioGroup *ascii = addGroup(QStringLiteral("RGDCMDASCII"), QStringLiteral("'D'コマンド、アスキーフォーマット"),
-                                      {QStringLiteral("未対応"), QStringLiteral("対応")});
+    RadioGroup *ascii = addGroup(QStringLiteral("RGDCMDASCII"), QStringLiteral("'D'コマンド、アスキーフォーマット"),
+                                 {QStringLiteral("未対応"), QStringLiteral("対応")});
     ascii->setEnabled(false);
     placeGroups(grid, {carrier,
                        addGroup(QStringLiteral("RGRF5VOFF_ST"), QStringLiteral("パワーダウンモード"),
@@ -215,10 +258,10 @@ void ParamDialogBase::buildSwitch2Page()
 {
     QWidget *page = addPage(QStringLiteral("メモリスイッチ２"));
     const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
-    ParamRadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), QStringLiteral("スロット切り替え時間（i-code2対応）"),
-                                     {QStringLiteral("固定"), QStringLiteral("指定時間")});
+    RadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), QStringLiteral("スロット切り替え時間（i-code2対応）"),
+                                {QStringLiteral("固定"), QStringLiteral("指定時間")});
     slot->setEnabled(false);
-    placeGroups(groupGrid(page),
+    placeGroups(pageGrid(page),
                 {addGroup(QStringLiteral("RGD_NOCHK"), QStringLiteral("データのフォーマットチェック"),
                           {QStringLiteral("する"), QStringLiteral("しない")}),
                  addGroup(QStringLiteral("RGMemSw9"), QStringLiteral("書込コマンドのｲﾝﾍﾞﾝﾄﾘ時のＡＦＩのチェック"), noYes),
@@ -235,7 +278,7 @@ void ParamDialogBase::buildSwitch3Page()
 {
     QWidget *page = addPage(QStringLiteral("メモリースイッチ３"));
     const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
-    placeGroups(groupGrid(page),
+    placeGroups(pageGrid(page),
                 {addGroup(QStringLiteral("RGMemSW40"), QStringLiteral("ＩＯ３の機能選択"),
                           {QStringLiteral("RS485制御"), QStringLiteral("エラー出力")}),
                  addGroup(QStringLiteral("RGMemSW41"), QStringLiteral("Tag-it HF-I 2BlockWrite使用"),
@@ -282,10 +325,10 @@ void ParamDialogBase::buildSwitch5Page(bool reduced)
     QWidget *page = addPage(QStringLiteral("メモリースイッチ５"));
     const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
     const QStringList offOn{QStringLiteral("無効"), QStringLiteral("有効")};
-    ParamRadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("ビット６"), kZeroOne)
-                                    : addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("通信スピード 9600bps/38.4kbps"),
-                                               {QStringLiteral("9600"), QStringLiteral("38.4")});
-    placeGroups(groupGrid(page),
+    RadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("ビット６"), kZeroOne)
+                               : addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("通信スピード 9600bps/38.4kbps"),
+                                          {QStringLiteral("9600"), QStringLiteral("38.4")});
+    placeGroups(pageGrid(page),
                 {addGroup(QStringLiteral("RGMemSW50"), QStringLiteral("1BlockRead/Write時リトライする（P25）"), noYes),
                  addGroup(QStringLiteral("RGMemSW51"), QStringLiteral("スレッシュホールドの設定を行う for AM"), offOn),
                  addGroup(QStringLiteral("RGMemSW52"), QStringLiteral("アンチコリジョン時のデータ長０の処理"), offOn),
@@ -341,8 +384,8 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
 
     {
         QWidget *page = addPage(QStringLiteral("S6700制御モード"));
-        auto *grid = groupGrid(page);
-        ParamRadioGroup *tag = addGroup(QStringLiteral("RGTag"), QStringLiteral("タグの選択"),
+        auto *grid = pageGrid(page);
+        RadioGroup *tag = addGroup(QStringLiteral("RGTag"), QStringLiteral("タグの選択"),
                                         {QStringLiteral("Direct Mode"), QStringLiteral("ISO14443(A)"),
                                          QStringLiteral("ISO15693(1/4)"), QStringLiteral("Reserved"),
                                          QStringLiteral("Tag-it"), QStringLiteral("Reserved"),
@@ -415,59 +458,16 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
 
     {
         QWidget *page = addPage(QStringLiteral("切替基板カスケード接続"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        outer->addStretch(1);
+        QGridLayout *grid = pageGrid(page);
         addNumber(grid, 0, QStringLiteral("EdChgWaitTime"), QStringLiteral("切り替え後のウエイト時間"), 0, 8, 10,
                   QStringLiteral("ms"));
         grid->addWidget(new QLabel(QStringLiteral("使用するアンテナ数（0-8[0:未使用時]）"), page), 1, 0, 1, 3);
-        grid->addWidget(new QLabel(QStringLiteral("１段目"), page), 2, 0);
-        for (int i = 1; i <= 8; ++i) {
-            if (i == 5)
-                grid->addWidget(new QLabel(QStringLiteral("２段目"), page), 7, 0);
-            const int row = i <= 4 ? 2 + i : 3 + i;
-            addNumber(grid, row, QStringLiteral("EdANT%1_SELNUM").arg(i),
-                      QStringLiteral("アンテナ") + QChar(0xFF10 + i) + QStringLiteral("出力"), 0, 8);
-        }
+        addAntennaOutputs(grid);
     }
 
-    {
-        QWidget *page = addPage(QStringLiteral("MemSw7"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        QList<QWidget *> bits;
-        for (int b = 0; b < 8; ++b)
-            bits << addGroup(QStringLiteral("RGMemSW7%1").arg(b), QStringLiteral("bit%1").arg(b),
-                             {QStringLiteral("0"), QStringLiteral("1")});
-        placeGroups(grid, bits, 4);
-        auto *freq = new QGridLayout;
-        outer->addLayout(freq);
-        outer->addStretch(1);
-        addNumber(freq, 0, QStringLiteral("EdBuzFreq"), QStringLiteral("ブザー周波数"), 0, 65535, 10,
-                  QStringLiteral("1000000／100*8*2*設定値　KHZ"));
-        freq->setColumnStretch(3, 1);
-    }
-
-    {
-        QWidget *page = addPage(QStringLiteral("MemSw8"));
-        QList<QWidget *> bits;
-        for (int b = 0; b < 8; ++b)
-            bits << addGroup(QStringLiteral("RGMemSW8%1").arg(b), QStringLiteral("bit%1").arg(b),
-                             {QStringLiteral("0"), QStringLiteral("1")});
-        placeGroups(groupGrid(page), bits, 4);
-    }
-
-    {
-        QWidget *page = addPage(QStringLiteral("RFLOOPモード"));
-        auto *outer = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        outer->addLayout(grid);
-        outer->addStretch(1);
-        addNumber(grid, 0, QStringLiteral("EdRdStAddr"), QStringLiteral("読み出しスタートブロック（0-255）"), 0, 255);
-        addNumber(grid, 1, QStringLiteral("EdDataLen"), QStringLiteral("読み出しデータ長（0-255)"), 0, 255);
-    }
+    buildSwitch7Page(false);
+    buildSwitch8Page();
+    addRfLoopPage();
 
     {
         QWidget *page = addPage(QStringLiteral("その他EEPROM2"));
@@ -523,6 +523,7 @@ void TAllSetRom1Dlg::ShowParamArea1(const ParamArea1 &area)
 void TAllSetRom1Dlg::ShowParamArea2(const ParamArea2 &area)
 {
     setValues(ShowValues2(area));
+    shown2_ = area;
     if (ctx_.area2Byte0)
         *ctx_.area2Byte0 = area[0];
 }
@@ -535,7 +536,7 @@ ParamArea1 TAllSetRom1Dlg::TakeParamArea1() const
 
 ParamArea2 TAllSetRom1Dlg::TakeParamArea2() const
 {
-    return BuildArea2(values(), ctx_.area2Byte0 ? *ctx_.area2Byte0 : 0);
+    return BuildArea2(values(), ctx_.area2Byte0 ? *ctx_.area2Byte0 : 0, shown2_);
 }
 
 void TAllSetRom1Dlg::hideAreaTwoPages()

@@ -21,7 +21,7 @@ namespace kx9 {
 
 struct AppOptions;
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 // What a dialog needs from the main window while it is open.
 struct ParamDialogContext {
@@ -59,9 +59,22 @@ protected:
     QWidget *addPage(const QString &title);
     IntEdit *addNumber(QGridLayout *grid, int row, const QString &name, const QString &caption, int lo, int hi,
                        int radix = 10, const QString &hint = QString());
-    ParamRadioGroup *addGroup(const QString &name, const QString &title, const QStringList &items, int columns = 0);
+    RadioGroup *addGroup(const QString &name, const QString &title, const QStringList &items, int columns = 0);
     QComboBox *addList(const QString &name, const QStringList &items);
-    void addButtons(const QList<QPushButton *> &before);
+    // The pages of area 2 both the full and the EEPROM-2 dialog show: memory
+    // switch 7 (bits 0 and 1 under their meanings when `namedBits`) with the
+    // buzzer frequency, memory switch 8, and "RFLOOPモード" (the shared form,
+    // its boxes in the control table).
+    void buildSwitch7Page(bool namedBits);
+    // The eight antenna output boxes of the cascade page under "１段目" and
+    // "２段目" (rows 2 to 11 of its grid).
+    void addAntennaOutputs(QGridLayout *grid);
+    void buildSwitch8Page();
+    void addRfLoopPage();
+    // A page laid out as a grid above a stretch.
+    static QGridLayout *pageGrid(QWidget *page);
+    // The buttons of `before`, then "書き込み(&O)" (the default) and "キャンセル(&C)".
+    void addButtons(const QList<QWidget *> &before);
 
     // Pages shared by both dialogs; the reduced one names memory switch 5 bit 6 otherwise.
     void buildCodesPage(bool reduced);
@@ -115,6 +128,7 @@ private:
     QComboBox *speedList() const;
 
     ParamArea1 shown1_ = DefaultParamArea1();   // the area last shown: byte 30's free bits come from it
+    ParamArea2 shown2_{};                        // the area-2 bytes last shown
     QString fileName_;
     ReaderParamBlock fileData_;
 };

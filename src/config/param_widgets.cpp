@@ -1,9 +1,7 @@
 #include "config/param_widgets.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
 #include <QPalette>
-#include <QRadioButton>
+#include <QWidget>
 
 namespace kx9 {
 

@@ -1,21 +1,11 @@
 #pragma once
-// Widgets the parameter dialogs are built from: the radio group, and the
-// colours a comparison paints controls with.
-#include "ui/radio_group.h"
-
+// The colours a comparison paints the parameter dialogs' controls with.
 #include <QColor>
 
 class QPalette;
+class QWidget;
 
 namespace kx9 {
-
-// The parameter dialogs' radio groups: the item index is what the record
-// stores (a bit, or a small number such as the tag protocol).
-class ParamRadioGroup : public RadioGroup {
-    Q_OBJECT
-public:
-    using RadioGroup::RadioGroup;
-};
 
 // A colour code of the option file: 0x00BBGGRR, or 0x80000000 plus a system
 // colour index, which is taken from the palette role that plays the same part

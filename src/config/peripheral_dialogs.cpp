@@ -1,39 +1,25 @@
 #include "config/peripheral_dialogs.h"
 
-#include "config/param_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <climits>
 
 namespace kx9 {
-
-namespace {
-
-QHBoxLayout *buttonRow(QPushButton *ok, QPushButton *cancel)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
-}
-
-} // namespace
 
 TLEDContDlg::TLEDContDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TLEDContDlg"));
     setWindowTitle(QStringLiteral("LED制御"));
     auto *top = new QVBoxLayout(this);
-    RadioGroup1 = new ParamRadioGroup(QStringLiteral("LEDの選択"), {QStringLiteral("緑"), QStringLiteral("赤")}, 0, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("LEDの選択"),
+                                 {QStringLiteral("緑"), QStringLiteral("赤")}, 0, this);
     top->addWidget(RadioGroup1);
     auto *grid = new QGridLayout;
     top->addLayout(grid);
@@ -54,15 +40,8 @@ TLEDContDlg::TLEDContDlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(EdTime, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("（時間：*50ms、ON->1,OFF->0）"), this), 2, 0, 1, 2);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-    top->addLayout(buttonRow(OKBtn, CancelBtn));
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(kModalOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, &TLEDContDlg::reject);
+    top->addLayout(
+        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
 
     RadioGroup1->setItemIndex(0);
     ComboBox1->setCurrentIndex(0);
@@ -82,23 +61,20 @@ TRYSelDlg::TRYSelDlg(QWidget *parent) : QDialog(parent)
     QStringList items;
     for (int i = 1; i <= 8; ++i)
         items << QStringLiteral("アンテナ") + QChar(0xFF10 + i);
-    RadioGroup1 = new ParamRadioGroup(QStringLiteral("アンテナの選択"), items, 2, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("アンテナの選択"), items, 2, this);
     top->addWidget(RadioGroup1);
-    OKBtn = new QPushButton(QStringLiteral("設定"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-    top->addLayout(buttonRow(OKBtn, CancelBtn));
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(kModalOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, &TRYSelDlg::reject);
+    top->addLayout(
+        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
     RadioGroup1->setItemIndex(0);
 }
 
 void TRYSelDlg::reject() { done(kModalCancel); }
-int TRYSelDlg::antenna() const { return RadioGroup1->itemIndex() < 0 ? 0 : RadioGroup1->itemIndex(); }
-void TRYSelDlg::setAntenna(int index) { RadioGroup1->setItemIndex(index); }
+int TRYSelDlg::antenna() const { return RadioGroup1->takeItem(shown_); }
+
+void TRYSelDlg::setAntenna(int index)
+{
+    shown_ = index;
+    RadioGroup1->setItemIndex(index);
+}
 
 } // namespace kx9

@@ -10,7 +10,7 @@ class QPushButton;
 namespace kx9 {
 
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 class TLEDContDlg : public QDialog {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // The time box's value (units of 50 ms; 1 on / 0 off for the steady mode).
     int time() const;
 
-    ParamRadioGroup *RadioGroup1 = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     IntEdit *EdTime = nullptr;
     QPushButton *OKBtn = nullptr, *CancelBtn = nullptr;
@@ -37,12 +37,15 @@ public:
     explicit TRYSelDlg(QWidget *parent = nullptr);
     void reject() override;
 
-    // "アンテナ１" is 0.
+    // "アンテナ１" is 0. With nothing chosen, the antenna last set.
     int antenna() const;
     void setAntenna(int index);
 
-    ParamRadioGroup *RadioGroup1 = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
     QPushButton *OKBtn = nullptr, *CancelBtn = nullptr;
+
+private:
+    int shown_ = 0;
 };
 
 } // namespace kx9

@@ -1,37 +1,18 @@
 #include "config/rw_param_dialog.h"
 
 #include "config/click_panel.h"
-#include "config/param_widgets.h"
+#include "link/byte_helpers.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kx9 {
-
-namespace {
-
-int bitOf(uint8_t byte, int bit) { return (byte >> bit) & 1; }
-
-void putBit(uint8_t &byte, int bit, bool on)
-{
-    byte = on ? uint8_t(byte | (1u << bit)) : uint8_t(byte & ~(1u << bit));
-}
-
-// A radio group with no choice leaves its bit as read.
-void takeBit(const ParamRadioGroup *g, uint8_t &byte, int bit)
-{
-    if (g->itemIndex() >= 0)
-        putBit(byte, bit, g->itemIndex() == 1);
-}
-
-} // namespace
 
 TParamSet3Dlg::TParamSet3Dlg(bool rom121, QWidget *parent) : QDialog(parent), rom121_(rom121)
 {
@@ -45,11 +26,7 @@ TParamSet3Dlg::TParamSet3Dlg(bool rom121, QWidget *parent) : QDialog(parent), ro
     int row = 0;
 
     const auto number = [&](const char *name, const QString &label, int radix) {
-        auto *e = new IntEdit(Panel1);
-        e->setObjectName(QLatin1String(name));
-        e->setRadix(radix);
-        e->setRange(0, 255);
-        e->setValue(0);
+        IntEdit *e = NumberBox(Panel1, QLatin1String(name), radix, 0, 255);
         auto *l = new QLabel(label, Panel1);
         l->setBuddy(e);
         grid->addWidget(l, row, 0);
@@ -58,8 +35,7 @@ TParamSet3Dlg::TParamSet3Dlg(bool rom121, QWidget *parent) : QDialog(parent), ro
         return e;
     };
     const auto group = [&](const char *name, const QString &label, const QStringList &items) {
-        auto *g = new ParamRadioGroup(label, items, 0, Panel1);
-        g->setObjectName(QLatin1String(name));
+        auto *g = new RadioGroup(QLatin1String(name), label, items, 0, Panel1);
         grid->addWidget(g, row, 0, 1, 2);
         ++row;
         return g;
@@ -87,21 +63,10 @@ TParamSet3Dlg::TParamSet3Dlg(bool rom121, QWidget *parent) : QDialog(parent), ro
     grid->addWidget(CBSelTag1, row++, 0, 1, 2);
     RGTagSel = group("RGTagSel", QString(), {QStringLiteral("TI,my-d,フィリップス"), QStringLiteral("富士通")});
 
-    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), true));
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
 
-    connect(BtOK, &QPushButton::clicked, this, [this] {
-        // A number typed out of range is shown as the bound it is taken as.
-        for (IntEdit *e : Panel1->findChildren<IntEdit *>())
-            e->setValue(e->value());
-        done(kModalOk);
-    });
-    connect(BtCancel, &QPushButton::clicked, this, &TParamSet3Dlg::reject);
     connect(CBSelTag1, &QCheckBox::clicked, this, &TParamSet3Dlg::CBSelTag1Click);
-    for (int i = 0; i < RGTagSel->count(); ++i)
-        connect(RGTagSel->item(i), &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                RGTagSelClick();
-        });
+    connect(RGTagSel, &RadioGroup::itemChosen, this, &TParamSet3Dlg::RGTagSelClick);
     connect(Panel1, &ClickPanel::clicked, this, [this](Qt::KeyboardModifiers m) {
         if (m & Qt::ControlModifier)
             emit panelCtrlClicked();
@@ -127,16 +92,16 @@ void TParamSet3Dlg::ShowParams(const ParamArea1 &a1, const ParamArea2 &a2)
     // Without area 2 the boxes stay disabled at 0: nothing of it is read or written.
     EdRdStAddr->setValue(rom121_ ? a2[6] : 0);
     EdDataLen->setValue(rom121_ ? a2[7] : 0);
-    RGAntic->setItemIndex(bitOf(a1[38], 3) == 1 && bitOf(a1[31], 2) == 0 ? 1 : 0);
-    RGInvAFI->setItemIndex(bitOf(a1[7], 1));
-    RGInvTrg->setItemIndex(bitOf(a1[38], 5));
-    RGBuzType->setItemIndex(bitOf(a1[38], 4));
-    RGIOPORT3->setItemIndex(bitOf(a1[31], 0));
-    RGBRCmd->setItemIndex(bitOf(a1[6], 4));
-    RGUseUID1->setItemIndex(bitOf(a1[7], 3));
+    RGAntic->setItemIndex(BitOf(a1[38], 3) == 1 && BitOf(a1[31], 2) == 0 ? 1 : 0);
+    RGInvAFI->showField(a1[7], 1);
+    RGInvTrg->showField(a1[38], 5);
+    RGBuzType->showField(a1[38], 4);
+    RGIOPORT3->showField(a1[31], 0);
+    RGBRCmd->showField(a1[6], 4);
+    RGUseUID1->showField(a1[7], 3);
     CBSelTag1->setChecked(false);
     CBSelTag1Click();
-    RGTagSel->setItemIndex(bitOf(a1[38], 1) == 1 && EdBlockSize->value() == 8 ? 1 : 0);
+    RGTagSel->setItemIndex(BitOf(a1[38], 1) == 1 && EdBlockSize->value() == 8 ? 1 : 0);
 }
 
 void TParamSet3Dlg::TakeParams(ParamArea1 &a1, ParamArea2 &a2) const
@@ -150,19 +115,19 @@ void TParamSet3Dlg::TakeParams(ParamArea1 &a1, ParamArea2 &a2) const
         a2[7] = uint8_t(EdDataLen->value() & 0xFF);
         if (RGAntic->itemIndex() >= 0) {
             const bool fast = RGAntic->itemIndex() == 1;
-            putBit(a1[38], 3, fast);
-            putBit(a1[31], 2, !fast);
+            PutBit(a1[38], 3, fast);
+            PutBit(a1[31], 2, !fast);
         }
     }
-    takeBit(RGInvAFI, a1[7], 1);
-    takeBit(RGInvTrg, a1[38], 5);
-    takeBit(RGBuzType, a1[38], 4);
-    takeBit(RGIOPORT3, a1[31], 0);
-    takeBit(RGBRCmd, a1[6], 4);
-    takeBit(RGUseUID1, a1[7], 3);
+    RGInvAFI->takeBit(a1[7], 1);
+    RGInvTrg->takeBit(a1[38], 5);
+    RGBuzType->takeBit(a1[38], 4);
+    RGIOPORT3->takeBit(a1[31], 0);
+    RGBRCmd->takeBit(a1[6], 4);
+    RGUseUID1->takeBit(a1[7], 3);
     if (selectTag()) {
-        putBit(a1[31], 6, true);
-        putBit(a1[38], 1, family() == TagFamily::Fujitsu);
+        PutBit(a1[31], 6, true);
+        PutBit(a1[38], 1, family() == TagFamily::Fujitsu);
     }
 }
 

@@ -17,7 +17,7 @@ namespace kx9 {
 
 class ClickPanel;
 class IntEdit;
-class ParamRadioGroup;
+class RadioGroup;
 
 class TParamSet3Dlg : public QDialog {
     Q_OBJECT
@@ -47,8 +47,8 @@ public:
     ClickPanel *Panel1 = nullptr;
     IntEdit *EdRWID = nullptr, *EdRetryNum = nullptr, *EdBlockSize = nullptr, *EdAFI = nullptr;
     IntEdit *EdRdStAddr = nullptr, *EdDataLen = nullptr;
-    ParamRadioGroup *RGAntic = nullptr, *RGInvAFI = nullptr, *RGInvTrg = nullptr, *RGBuzType = nullptr;
-    ParamRadioGroup *RGIOPORT3 = nullptr, *RGBRCmd = nullptr, *RGUseUID1 = nullptr, *RGTagSel = nullptr;
+    RadioGroup *RGAntic = nullptr, *RGInvAFI = nullptr, *RGInvTrg = nullptr, *RGBuzType = nullptr;
+    RadioGroup *RGIOPORT3 = nullptr, *RGBRCmd = nullptr, *RGUseUID1 = nullptr, *RGTagSel = nullptr;
     QCheckBox *CBSelTag1 = nullptr;
     QPushButton *BtOK = nullptr, *BtCancel = nullptr;
 

@@ -4,6 +4,7 @@
 #include "actions/action_util.h"
 #include "commands/ttcomxdlg.h"
 #include "actions/action_steps.h"
+#include "actions/mode_switch.h"
 #include "config/eeprom2_dialog.h"
 #include "config/environment_dialog.h"
 #include "config/mode_actions.h"
@@ -15,6 +16,7 @@
 #include "link/options.h"
 #include "link/tag_list.h"
 #include "link/text_codec.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
 
@@ -31,20 +33,6 @@ namespace kx9 {
 namespace {
 
 constexpr int kRestartPauseMs = 200;
-
-void setBox(IntEdit *box, int radix, int lo, int hi, int value)
-{
-    box->setRadix(radix);
-    box->setRange(lo, hi);
-    box->setValue(value);
-}
-
-// The prompt and box of a three-value dialog that an action does not use.
-void hideField(QLabel *prompt, QWidget *box)
-{
-    prompt->clear();
-    box->setVisible(false);
-}
 
 } // namespace
 
@@ -123,47 +111,18 @@ bool SettingsActions::rwParamSequence()
     PauseEvents(kRestartPauseMs);
     if (!(c = comm()))
         return false;
-    const bool r = c->DousaModeSet_O(code, mode2, flags);
-    if (r && code != 0x00) {
+    ModeReading mode;
+    const bool r = c->DousaModeSet_O(mode.code, mode.mode2, mode.flags);
+    if (r && mode.code != 0x00) {
         host_.ApplyMenuProfile();
-        followReaderMode(code, mode2, flags);
+        // The pop-up mode items "オートスキャン" and "連続インベントリ"; other
+        // modes send nothing. The query just made stands for the one a first
+        // switch after start-up would make.
+        if (mode.code == 0x01 || mode.code == 0x50)
+            PressModeButton(host_, QLatin1String(mode.code == 0x01 ? "TBtSetATRMD" : "TBtSetTest1Mode"), &mode);
     }
     // A refused write is a failure even when the reader answers after its restart.
     return r && written;
-}
-
-void SettingsActions::followReaderMode(uint8_t code, uint8_t mode2, uint8_t flags)
-{
-    // The pop-up mode items "オートスキャン" and "連続インベントリ": the toolbar
-    // button pressed, then the quick switch into that mode.
-    const char *button = code == 0x01 ? "TBtSetATRMD" : code == 0x50 ? "TBtSetTest1Mode" : nullptr;
-    if (!button)
-        return;
-    if (QAction *b = host_.findAction(QLatin1String(button)))
-        b->setChecked(true);
-    AppOptions &o = host_.appOptions();
-    if (o.fInvTxOff != 0)
-        txOffStep();
-    // The reader has just said which flags and mode byte 2 it restarted with:
-    // those go back, so the switch does not overwrite them with the tool's
-    // older copy.
-    o.SysMode = flags;
-    host_.ApplyCommandModeGating(false);
-    if (TTComXDlg *c = comm())
-        c->DousaModeSet_N(false, code, mode2, o.SysMode, o.PolingTime);
-}
-
-void SettingsActions::txOffStep()
-{
-    TTComXDlg *c = comm();
-    if (!c)
-        return;
-    QuietScope quiet(host_);
-    uint8_t memSwitch3 = 0;
-    if (c->RXParamData(kParamMemorySwitch3, memSwitch3)) {
-        c->TxSetParamData(kParamMemorySwitch3, uint8_t(memSwitch3 | 0x18));
-        c->WaitAck();
-    }
 }
 
 // ---------------------------------------------------------------- antenna and I/O port dialog
@@ -243,18 +202,12 @@ void SettingsActions::BtSetCascadeClick(QWidget *over)
 
 void SettingsActions::MnSetBuz1Click(bool askNumber)
 {
-    uint8_t sound = 0;
-    if (askNumber) {
-        TInputIntDlg dlg(host_.hostWindow());
-        dlg.setWindowTitle(QStringLiteral("ブザーＮＯの設定"));
-        dlg.STTitle->setText(QStringLiteral("ＮＯを入力してください"));
-        setBox(dlg.IntEd, 10, 0, 8, 0);
-        if (dlg.exec() != kModalOk)
-            return;
-        sound = uint8_t(dlg.IntEd->value());
-    }
+    int sound = 0;
+    if (askNumber && !AskNumber(host_.hostWindow(), QStringLiteral("ブザーＮＯの設定"),
+                                QStringLiteral("ＮＯを入力してください"), 10, 0, 8, sound))
+        return;
     if (TTComXDlg *c = comm())
-        c->Buzzer_Command(sound);
+        c->Buzzer_Command(uint8_t(sound));
 }
 
 void SettingsActions::MnLED1Click()
@@ -275,10 +228,10 @@ void SettingsActions::MnIOPORT2InClick()
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("汎用ポートの設定"));
     dlg.STTitle1->setText(QStringLiteral("ポートの指示(HEX)"));
-    setBox(dlg.IntEd1, 16, 0, 0xFF, 0);
+    SetBox(dlg.IntEd1, 16, 0, 0xFF, 0);
     dlg.STTitle2->setText(QStringLiteral("ポートの設定値(HEX)"));
-    setBox(dlg.IntEd2, 16, 0, 0xFF, 0);
-    hideField(dlg.STTitle3, dlg.EdString);
+    SetBox(dlg.IntEd2, 16, 0, 0xFF, 0);
+    HideField(dlg.STTitle3, dlg.EdString);
     if (dlg.exec() != kModalOk)
         return;
     if (TTComXDlg *c = comm())
@@ -316,10 +269,7 @@ void SettingsActions::MnSimpleReadClick()
         host_.AppLog(QStringLiteral("d_command 受信"));
         // The UID most significant byte first; a report shorter than a UID
         // shows the bytes it has, never bytes it did not bring.
-        QString uid;
-        for (int i = std::min<int>(8, int(data.size())) - 1; i >= 0; --i)
-            uid += QStringLiteral("%1 ").arg(uint8_t(data.at(i)), 2, 16, QLatin1Char('0')).toUpper();
-        host_.AppLog(uid);
+        host_.AppLog(UidText(data.left(8)));
         host_.AppLog(text(data.mid(8)));
         break;
     }
@@ -335,15 +285,13 @@ void SettingsActions::MnSelAntenaClick()
     uint8_t antenna = 0;
     if (!c->SELANTENA_CMD_O(antenna))
         return;   // the wait has said why
-    TInputIntDlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("アンテナの選択[0-7]"));
-    dlg.STTitle->setText(QStringLiteral("アンテナの番号（アンテナ 1-->0）"));
-    setBox(dlg.IntEd, 10, 0, 63, antenna);
-    if (dlg.exec() != kModalOk)
+    int chosen = antenna;
+    if (!AskNumber(host_.hostWindow(), QStringLiteral("アンテナの選択[0-7]"),
+                   QStringLiteral("アンテナの番号（アンテナ 1-->0）"), 10, 0, 63, chosen))
         return;
     if (!(c = comm()))
         return;
-    c->SELANTENA_CMD_N(uint8_t(dlg.IntEd->value()));
+    c->SELANTENA_CMD_N(uint8_t(chosen));
     c->WaitAck();
 }
 
@@ -352,10 +300,10 @@ void SettingsActions::MnReadRAM1Click()
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("ＲＡＭデータの取得"));
     dlg.STTitle1->setText(QStringLiteral("アドレス(HEX)"));
-    setBox(dlg.IntEd1, 16, 0, 0xFFFF, 0);
-    hideField(dlg.STTitle2, dlg.IntEd2);
+    SetBox(dlg.IntEd1, 16, 0, 0xFFFF, 0);
+    HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(QStringLiteral("データ長"));
-    setBox(dlg.IntEd3, 10, 1, 4, 1);
+    SetBox(dlg.IntEd3, 10, 1, 4, 1);
     if (dlg.exec() != kModalOk)
         return;
     if (TTComXDlg *c = comm())
@@ -377,7 +325,7 @@ void SettingsActions::MnWriteRAM1Click()
         b->setValue(0);
     }
     dlg.STTitle3->setText(QStringLiteral("データ長"));
-    setBox(dlg.IntEd3, 10, 1, 4, 1);
+    SetBox(dlg.IntEd3, 10, 1, 4, 1);
     if (dlg.exec() != kModalOk)
         return;
     const int n = dlg.IntEd3->value();
@@ -395,9 +343,9 @@ void SettingsActions::MnPolWrite1Click()
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("設定値の入力"));
     dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
-    setBox(dlg.IntEd1, 10, 0, 255, st.MultiFirstBlock);
+    SetBox(dlg.IntEd1, 10, 0, 255, st.MultiFirstBlock);
     dlg.STTitle2->setText(QStringLiteral("ポーリング時間(*10ms)"));
-    setBox(dlg.IntEd2, 10, 0, 255, 500);   // the box's range makes it 255
+    SetBox(dlg.IntEd2, 10, 0, 255, 500);   // the box's range makes it 255
     dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
     dlg.EdString->setText(st.LastDataText);
     if (dlg.exec() != kModalOk)

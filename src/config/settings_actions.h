@@ -62,9 +62,6 @@ public:
 private:
     // The sequence of the R/W parameter dialog; its result flag.
     bool rwParamSequence();
-    // After the restart: the reader came back in `code` (not command mode).
-    void followReaderMode(uint8_t code, uint8_t mode2, uint8_t flags);
-    void txOffStep();
     void applyGridColumns(const AppOptions &o);
     void setItemVisible(const char *name, bool visible);
 

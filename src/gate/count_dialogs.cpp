@@ -1,6 +1,7 @@
 #include "gate/count_dialogs.h"
 
 #include "link/event_wait.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QChart>
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPen>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValueAxis>
@@ -34,20 +34,6 @@ QLabel *valueField(QWidget *parent, const QString &name)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(80);
     return l;
-}
-
-QTabWidget *pages(QWidget *parent)
-{
-    auto *t = new QTabWidget(parent);
-    t->setObjectName(QStringLiteral("PageControl1"));
-    return t;
-}
-
-QWidget *page(QTabWidget *tabs, const QString &title)
-{
-    auto *w = new QWidget(tabs);
-    tabs->addTab(w, title);
-    return w;
 }
 
 } // namespace
@@ -93,19 +79,16 @@ GateCountDialog::GateCountDialog(Model model, const char *name, const QString &c
     auto *row = new QHBoxLayout;
     auto *timing = new QGroupBox(QStringLiteral("マニュアル時のデータ読み込みタイミング"), this);
     auto *tl = new QHBoxLayout(timing);
-    IntEdit1 = new IntEdit(timing);
-    IntEdit1->setObjectName(QStringLiteral("IntEdit1"));
-    IntEdit1->setRadix(10);
-    IntEdit1->setRange(0, 3600);
+    IntEdit1 = NumberBox(timing, QStringLiteral("IntEdit1"), 10, 0, 3600, 60);
     IntEdit1->setValue(1);
-    IntEdit1->setFixedWidth(60);
     tl->addWidget(IntEdit1);
     tl->addWidget(new QLabel(QStringLiteral("秒"), timing));
     tl->addStretch();
     row->addWidget(timing);
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("カウントモード"),
-                                 {QStringLiteral("マニュアル"), QStringLiteral("オート")}, this, 2);
-    RadioGroup1->setIndex(0);
+                                 {QStringLiteral("マニュアル"), QStringLiteral("オート")}, 2, this,
+                                 RadioGroup::Fill::ColumnsFirst);
+    RadioGroup1->setItemIndex(0);
     row->addWidget(RadioGroup1);
     v->addLayout(row);
 
@@ -151,11 +134,11 @@ GateCountDialog::GateCountDialog(Model model, const char *name, const QString &c
     connect(timer_, &QTimer::timeout, this, &GateCountDialog::PollTick);
     connect(IntEdit1, &QLineEdit::textChanged, this, &GateCountDialog::applyTimer);
     connect(IntEdit1, &QLineEdit::editingFinished, this, &GateCountDialog::applyTimer);
-    connect(RadioGroup1->button(0), &QAbstractButton::toggled, this, &GateCountDialog::applyTimer);
+    connect(RadioGroup1, &RadioGroup::itemChosen, this, &GateCountDialog::applyTimer);
     applyTimer();
 }
 
-bool GateCountDialog::manualMode() const { return RadioGroup1->index() != 1; }
+bool GateCountDialog::manualMode() const { return RadioGroup1->itemIndex() != 1; }
 
 void GateCountDialog::applyTimer()
 {
@@ -259,24 +242,16 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
                  parent),
       model_(model)
 {
-    PageControl1 = pages(this);
-    auto countBox = [](QWidget *p, const QString &name, qint64 maximum) {
-        auto *e = new IntEdit(p);
-        e->setObjectName(name);
-        e->setRadix(10);
-        e->setRange(0, maximum);
-        e->setValue(0);
-        return e;
-    };
-    auto alarmBox = [&](QWidget *p, const QString &name) { return countBox(p, name, 65535); };
+    PageControl1 = NewPageControl(this);
+    auto alarmBox = [](QWidget *p, const QString &name) { return NumberBox(p, name, 10, 0, 65535); };
     // The people counts are unsigned 32-bit counters, shown right-aligned.
-    auto peopleBox = [&](QWidget *p, const QString &name) {
-        IntEdit *e = countBox(p, name, IntEdit::kUnsignedMax);
+    auto peopleBox = [](QWidget *p, const QString &name) {
+        IntEdit *e = NumberBox(p, name, 10, 0, IntEdit::kUnsignedMax);
         e->setAlignment(Qt::AlignRight);
         return e;
     };
     const QString digits = QStringLiteral("１２３４５６");
-    QWidget *w20 = page(PageControl1, QStringLiteral("W20"));
+    QWidget *w20 = AddPage(PageControl1, QStringLiteral("W20"));
     {
         auto *g = new QGridLayout(w20);
         const char *people[] = {"S1Mcount", "S2Mcount"};
@@ -293,7 +268,7 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         }
         g->setRowStretch(4, 1);
     }
-    QWidget *w30 = page(PageControl1, QStringLiteral("W30"));
+    QWidget *w30 = AddPage(PageControl1, QStringLiteral("W30"));
     {
         auto *g = new QGridLayout(w30);
         int n = 1;
@@ -357,15 +332,15 @@ TMCountSetDlg::TMCountSetDlg(bool w30, QWidget *parent)
     : GateDialog("TMCountSetDlg", QStringLiteral("人数カウント動作モードの設定"), QStringLiteral("ＯＫ"),
                  QStringLiteral("キャンセル"), parent)
 {
-    PageControl1 = pages(this);
-    QWidget *p[3] = {page(PageControl1, QStringLiteral("メモリースイッチ１")),
-                     page(PageControl1, QStringLiteral("メモリースイッチ２")),
-                     page(PageControl1, QStringLiteral("メモリースイッチ3"))};
+    PageControl1 = NewPageControl(this);
+    QWidget *p[3] = {AddPage(PageControl1, QStringLiteral("メモリースイッチ１")),
+                     AddPage(PageControl1, QStringLiteral("メモリースイッチ２")),
+                     AddPage(PageControl1, QStringLiteral("メモリースイッチ3"))};
     for (QWidget *w : p)
         new QVBoxLayout(w);
     const QStringList offOn{QStringLiteral("無効"), QStringLiteral("有効")};
     auto radio = [&](int word, int bit, const QString &name, const QString &title, const QStringList &items) {
-        auto *g = new RadioGroup(name, title, items, p[word - 1], 2);
+        auto *g = new RadioGroup(name, title, items, 2, p[word - 1], RadioGroup::Fill::ColumnsFirst);
         p[word - 1]->layout()->addWidget(g);
         bits_.add(g, word - 1, bit, 1);
     };
@@ -395,11 +370,7 @@ TMCountSetDlg::TMCountSetDlg(bool w30, QWidget *parent)
     {
         auto *g = new QGroupBox(QStringLiteral("カウント値のインターバル送信時、カウント時間(DEC)"), p[1]);
         auto *l = new QHBoxLayout(g);
-        auto *e = new IntEdit(g);
-        e->setObjectName(QStringLiteral("EEP12_Hb"));
-        e->setRadix(10);
-        e->setRange(0, 255);
-        e->setFixedWidth(60);
+        IntEdit *e = NumberBox(g, QStringLiteral("EEP12_Hb"), 10, 0, 255, 60);
         l->addWidget(e);
         l->addWidget(new QLabel(QStringLiteral("（1～255、0：未使用）"), g));
         l->addStretch();

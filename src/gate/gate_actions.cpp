@@ -7,7 +7,6 @@
 #include "gate/gate_dialogs.h"
 #include "link/options.h"
 #include "ui/input_dialogs.h"
-#include "ui/int_edit.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -190,15 +189,10 @@ private:
 
     bool askNumber(const QString &caption, const QString &prompt, int max, uint8_t &value)
     {
-        TInputIntDlg dlg(win());
-        dlg.setWindowTitle(caption);
-        dlg.STTitle->setText(prompt);
-        dlg.IntEd->setRadix(10);
-        dlg.IntEd->setRange(0, max);
-        dlg.IntEd->setValue(value);
-        if (dlg.exec() != kModalOk)
+        int v = value;
+        if (!AskNumber(win(), caption, prompt, 10, 0, max, v))
             return false;
-        value = uint8_t(dlg.IntEd->value());
+        value = uint8_t(v);
         return true;
     }
 

@@ -24,7 +24,7 @@ QByteArray BytesFromWords(const QList<uint16_t> &words)
 {
     QByteArray out;
     for (uint16_t w : words)
-        out.append(char(w & 0xFF)).append(char(w >> 8));
+        AppendLE16(out, w);
     return out;
 }
 
@@ -38,7 +38,7 @@ int DecodeCountRecords(const QByteArray &bytes, int maxRecords, CountValues &v)
             break;
         for (int s = 0; s < 2; ++s) {
             const int p = at + 4 * s;
-            v.people[2 * r + s] = u8(p) | (u8(p + 1) << 8) | (u8(p + 2) << 16) | (u8(p + 3) << 24);
+            v.people[2 * r + s] = LE32(bytes, p);
             const int a = at + 8 + 2 * s;
             v.alarms[2 * r + s] = uint16_t(u8(a) | (u8(a + 1) << 8));
         }
@@ -52,10 +52,9 @@ QByteArray EncodeCountRecords(const CountValues &v, int records)
     QByteArray out;
     for (int r = 0; r < records && r < 3; ++r) {
         for (int s = 0; s < 2; ++s)
-            for (int i = 0; i < 4; ++i)
-                out.append(char((v.people[2 * r + s] >> (8 * i)) & 0xFF));
+            AppendLE32(out, v.people[2 * r + s]);
         for (int s = 0; s < 2; ++s)
-            out.append(char(v.alarms[2 * r + s] & 0xFF)).append(char(v.alarms[2 * r + s] >> 8));
+            AppendLE16(out, v.alarms[2 * r + s]);
     }
     return out;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Bytes and words of the gates, free of widgets: bit fields inside the mode
-// byte and the EEPROM words, the 12-byte count records, and the count log's
-// header and record lines.
+// Bytes and words of the gates, free of widgets: the EEPROM words (their bit
+// fields go through FieldGet/FieldSet), the 12-byte count records, and the
+// count log's header and record lines.
 //
 // A gate EEPROM word travels as two bytes, L first and H second; a field
 // "byte H bits 0-3" is bits 8-11 of the word here.
+#include "link/byte_helpers.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -19,23 +21,6 @@ struct AppOptions;
 namespace gate {
 
 enum class Model { W20, W30 };
-
-// `width` bits of `value` from bit `lo` on.
-constexpr int FieldGet(uint32_t value, int lo, int width)
-{
-    return int((value >> lo) & ((1u << width) - 1u));
-}
-
-// `value` with the field replaced by `field`. A field of -1 is a control that
-// shows no selection: the bits are kept as they were, never filled with ones
-// (and never spilled into the neighbouring fields).
-constexpr uint32_t FieldSet(uint32_t value, int lo, int width, int field)
-{
-    if (field < 0)
-        return value;
-    const uint32_t mask = ((1u << width) - 1u) << lo;
-    return (value & ~mask) | ((uint32_t(field) << lo) & mask);
-}
 
 inline uint16_t WordFromLH(uint8_t l, uint8_t h) { return uint16_t(l | (h << 8)); }
 // Words from their L/H byte pairs; a missing byte counts as 0.

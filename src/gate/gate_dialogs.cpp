@@ -1,6 +1,8 @@
 #include "gate/gate_dialogs.h"
 
 #include "gate/gate_bits.h"
+#include "link/frame.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QCheckBox>
@@ -49,26 +51,17 @@ const char *const kVoiceW30[] = {
     "0eh:ピロロロロ", "0fh:ツートトツー",
 };
 
+// A page whose controls stand one under another.
 QWidget *page(QTabWidget *tabs, const QString &title)
 {
-    auto *w = new QWidget(tabs);
+    QWidget *w = AddPage(tabs, title);
     new QVBoxLayout(w);
-    tabs->addTab(w, title);
     return w;
 }
 
 void put(QWidget *page, QWidget *control) { static_cast<QVBoxLayout *>(page->layout())->addWidget(control); }
 
-IntEdit *numberBox(QWidget *parent, const QString &name, int max)
-{
-    auto *e = new IntEdit(parent);
-    e->setObjectName(name);
-    e->setRadix(10);
-    e->setRange(0, max);
-    e->setValue(0);
-    e->setFixedWidth(60);
-    return e;
-}
+IntEdit *numberBox(QWidget *parent, const QString &name, int max) { return NumberBox(parent, name, 10, 0, max, 60); }
 
 // A titled number with the texts before and after it.
 IntEdit *numberGroup(QWidget *page, const QString &name, const QString &title, int max, const QString &before,
@@ -97,13 +90,6 @@ QComboBox *comboGroup(QWidget *page, const QString &name, const QString &title, 
     row->addWidget(c);
     put(page, g);
     return c;
-}
-
-QTabWidget *pages(QWidget *parent)
-{
-    auto *t = new QTabWidget(parent);
-    t->setObjectName(QStringLiteral("PageControl1"));
-    return t;
 }
 
 void stack(QDialog *dlg, QWidget *body, QWidget *buttons)
@@ -135,15 +121,16 @@ TGDousaModeDlg::TGDousaModeDlg(QWidget *parent)
 {
     auto *body = new QWidget(this);
     auto *grid = new QGridLayout(body);
-    RG_bit01 = new RadioGroup(QStringLiteral("RG_bit01"), QStringLiteral("入出センサー　モード"),
-                              {QStringLiteral("未使用"), QStringLiteral("入"), QStringLiteral("出"), QStringLiteral("入・出")},
-                              body);
-    RG_bit2 = new RadioGroup(QStringLiteral("RG_bit2"), QStringLiteral("入出センサー　通過方向"), kDirection, body);
-    RG_bit3 = new RadioGroup(QStringLiteral("RG_bit3"), QStringLiteral("入出力センサー　エラー時レスポンス"),
-                             kErrorResponse, body);
-    RG_bit4 = new RadioGroup(QStringLiteral("RG_bit4"), QStringLiteral("人センサー"), kOffOn, body);
-    RG_bit5 = new RadioGroup(QStringLiteral("RG_bit5"), QStringLiteral("EASモード"), kEas, body);
-    RG_bit6 = new RadioGroup(QStringLiteral("RG_bit6"), QStringLiteral("ランプテストモード"), kLampTest, body);
+    const auto group = [body](const char *name, const QString &title, const QStringList &items) {
+        return new RadioGroup(QLatin1String(name), title, items, 1, body, RadioGroup::Fill::ColumnsFirst);
+    };
+    RG_bit01 = group("RG_bit01", QStringLiteral("入出センサー　モード"),
+                     {QStringLiteral("未使用"), QStringLiteral("入"), QStringLiteral("出"), QStringLiteral("入・出")});
+    RG_bit2 = group("RG_bit2", QStringLiteral("入出センサー　通過方向"), kDirection);
+    RG_bit3 = group("RG_bit3", QStringLiteral("入出力センサー　エラー時レスポンス"), kErrorResponse);
+    RG_bit4 = group("RG_bit4", QStringLiteral("人センサー"), kOffOn);
+    RG_bit5 = group("RG_bit5", QStringLiteral("EASモード"), kEas);
+    RG_bit6 = group("RG_bit6", QStringLiteral("ランプテストモード"), kLampTest);
     const QList<RadioGroup *> groups{RG_bit01, RG_bit2, RG_bit3, RG_bit4, RG_bit5, RG_bit6};
     for (int i = 0; i < groups.size(); ++i)
         grid->addWidget(groups[i], i / 2, i % 2);
@@ -185,7 +172,7 @@ TGEEPROMDlg::TGEEPROMDlg(bool w30, QWidget *parent)
     : GateDialog("TGEEPROMDlg", QStringLiteral("ゲート用メモリースイッチの設定"), QStringLiteral("設定(&S)"),
                  QStringLiteral("キャンセル(&C)"), parent)
 {
-    PageControl1 = pages(this);
+    PageControl1 = NewPageControl(this);
     const QString titles[kWords] = {QStringLiteral("メモリースイッチ１"), QStringLiteral("メモリースイッチ２"),
                                     QStringLiteral("メモリースイッチ3"), QStringLiteral("メモリースイッチ4"),
                                     QStringLiteral("メモリースイッチ5"), QStringLiteral("メモリースイッチ6"),
@@ -196,7 +183,8 @@ TGEEPROMDlg::TGEEPROMDlg(bool w30, QWidget *parent)
 
     // word is the memory switch number; `lo` counts from bit 0 of L, H bits are 8-15.
     auto radio = [&](int word, int lo, int width, const char *name, const QString &title, const QStringList &items) {
-        auto *g = new RadioGroup(QLatin1String(name), title, items, p[word - 1], items.size() > 2 ? 2 : 1);
+        auto *g = new RadioGroup(QLatin1String(name), title, items, items.size() > 2 ? 2 : 1, p[word - 1],
+                                 RadioGroup::Fill::ColumnsFirst);
         put(p[word - 1], g);
         bits_.add(g, word - 1, lo, width);
     };
@@ -285,14 +273,15 @@ TGDispOutStateDlg::TGDispOutStateDlg(bool w30, QWidget *parent)
                  QStringLiteral("キャンセル"), parent),
       w30_(w30)
 {
-    PageControl1 = pages(this);
+    PageControl1 = NewPageControl(this);
     QWidget *p1 = page(PageControl1, QStringLiteral("ブザー／ＬＥＤ制御"));
     QWidget *p2 = page(PageControl1, QStringLiteral("パネルＬＥＤ／リレー制御"));
     QWidget *p3 = page(PageControl1, QStringLiteral("汎用I/O"));
     const QStringList offOn{QStringLiteral("OFF"), QStringLiteral("ON")};
     const QStringList zeroOne{QStringLiteral("0"), QStringLiteral("1")};
     auto group = [&](QWidget *p, int byte, int bit, const QString &title, const QStringList &items) {
-        auto *g = new RadioGroup(QStringLiteral("DOS%1_bit%2").arg(byte).arg(bit), title, items, p, 2);
+        auto *g = new RadioGroup(QStringLiteral("DOS%1_bit%2").arg(byte).arg(bit), title, items, 2, p,
+                                 RadioGroup::Fill::ColumnsFirst);
         put(p, g);
         bits_.add(g, byte - 1, bit, 1);
         return g;
@@ -354,10 +343,10 @@ TSensorStateDlg::TSensorStateDlg(bool w30, QWidget *parent)
     : GateDialog("TSensorStateDlg", QStringLiteral("センサー状態表示"), QStringLiteral("OK"),
                  QStringLiteral("キャンセル"), parent)
 {
-    PageControl1 = pages(this);
+    PageControl1 = NewPageControl(this);
     const QStringList offOn{QStringLiteral("OFF"), QStringLiteral("ON")};
     auto show = [&](QWidget *p, const QString &name, const QString &title, int word, int bit) {
-        auto *g = new RadioGroup(name, title, offOn, p, 2);
+        auto *g = new RadioGroup(name, title, offOn, 2, p, RadioGroup::Fill::ColumnsFirst);
         g->setDisplayOnly();
         put(p, g);
         bits_.add(g, word, bit, 1);
@@ -428,10 +417,7 @@ void TEEPROM_ReadDlg::Bt_EEPROM_ReadClick()
     QByteArray bytes;
     if (!read_ || !read_(uint8_t(IntEd1->value()), uint8_t(IntEd2->value()), bytes))
         return;
-    QString text;
-    for (char b : bytes)
-        text += Hex2(uint8_t(b)) + u' ';
-    EdString->setText(text);
+    EdString->setText(FormatHexBytes(bytes));
 }
 
 TEEPROM_WriteDlg::TEEPROM_WriteDlg(Writer write, QWidget *parent)

@@ -3,10 +3,7 @@
 #include "gate/gate_bits.h"
 #include "ui/int_edit.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QRadioButton>
 
 namespace kx9::gate {
 
@@ -15,7 +12,7 @@ void BitControls::add(QWidget *control, int word, int lo, int width) { entries_.
 int BitControls::valueOf(const QWidget *control)
 {
     if (auto *r = qobject_cast<const RadioGroup *>(control))
-        return r->index();
+        return r->itemIndex();
     if (auto *c = qobject_cast<const QComboBox *>(control))
         return c->currentIndex();
     if (auto *e = qobject_cast<const IntEdit *>(control))
@@ -26,7 +23,7 @@ int BitControls::valueOf(const QWidget *control)
 void BitControls::setValueOf(QWidget *control, int value)
 {
     if (auto *r = qobject_cast<RadioGroup *>(control)) {
-        r->setIndex(value);
+        r->setItemIndex(value);
     } else if (auto *c = qobject_cast<QComboBox *>(control)) {
         const bool listed = value >= 0 && value < c->count();
         c->setCurrentIndex(listed ? value : -1);
@@ -54,7 +51,5 @@ QList<uint16_t> BitControls::take(const QList<uint16_t> &read) const
     }
     return out;
 }
-
-QString Hex2(int value) { return QString::number(value & 0xFF, 16).toUpper().rightJustified(2, u'0'); }
 
 } // namespace kx9::gate

@@ -1,38 +1,20 @@
 #pragma once
-// Widgets the gate dialogs are built from: a radio group that can show "no
-// selection", and the table that ties each control of a word-editing dialog
-// to its bits.
+// Widgets the gate dialogs are built from: the table that ties each control
+// of a word-editing dialog (radio groups, lists, number boxes) to its bits.
 #include "ui/radio_group.h"
 
-#include <QGroupBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class QButtonGroup;
 class QComboBox;
-class QRadioButton;
 
 namespace kx9 {
 
 class IntEdit;
 
 namespace gate {
-
-// The gate dialogs' radio groups, named, their items filled column by column.
-class RadioGroup : public kx9::RadioGroup {
-    Q_OBJECT
-public:
-    RadioGroup(const QString &name, const QString &title, const QStringList &items, QWidget *parent, int columns = 1)
-        : kx9::RadioGroup(title, items, columns, parent, Fill::ColumnsFirst)
-    {
-        setObjectName(name);
-    }
-    int index() const { return itemIndex(); }   // -1: no item chosen
-    void setIndex(int index) { setItemIndex(index); }
-    QRadioButton *button(int index) const { return item(index); }
-};
 
 // The controls of a dialog that edits words bit field by bit field. Words
 // are numbered from 0 in the order the dialog shows them.
@@ -56,8 +38,6 @@ private:
     };
     QList<Entry> entries_;
 };
-
-QString Hex2(int value);             // two upper-case hexadecimal digits
 
 } // namespace gate
 } // namespace kx9

@@ -1,6 +1,7 @@
 #include "net/ip_address_setup_dialog.h"
 
 #include "net/net_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QButtonGroup>
@@ -52,7 +53,7 @@ TSetIPAddr1Dlg::TSetIPAddr1Dlg(QWidget *parent) : QDialog(parent)
     modes_ = RadioRow(RGIPMode, ml, {QStringLiteral("クライアント"), QStringLiteral("サーバー")});
     ml->addSpacing(16);
     ml->addWidget(new QLabel(QStringLiteral("ポート番号"), RGIPMode));
-    Ed_SPortNum = NumberBox(RGIPMode, QStringLiteral("Ed_SPortNum"), 65535, 70);
+    Ed_SPortNum = NumberBox(RGIPMode, QStringLiteral("Ed_SPortNum"), 10, 0, 65535, 70);
     ml->addWidget(Ed_SPortNum);
     ml->addStretch();
     lay->addWidget(RGIPMode);
@@ -62,26 +63,16 @@ TSetIPAddr1Dlg::TSetIPAddr1Dlg(QWidget *parent) : QDialog(parent)
     dl->addWidget(new QLabel(QStringLiteral("IPアドレス"), dest), 0, 0);
     dl->addLayout(AddressRow(dest, [](int i) { return QStringLiteral("Ed_CIP%1").arg(i + 1); }, Ed_CIP), 0, 1);
     dl->addWidget(new QLabel(QStringLiteral("ポート番号"), dest), 1, 0);
-    Ed_CPortNum = NumberBox(dest, QStringLiteral("Ed_CPortNum"), 65535, 70);
+    Ed_CPortNum = NumberBox(dest, QStringLiteral("Ed_CPortNum"), 10, 0, 65535, 70);
     dl->addWidget(Ed_CPortNum, 1, 1, Qt::AlignLeft);
     lay->addWidget(dest);
 
-    auto *buttons = new QHBoxLayout;
     BtNetwork = new QPushButton(QStringLiteral("ネットワーク接続..."), this);
     BtNetwork->setObjectName(QStringLiteral("BtNetwork"));
-    buttons->addWidget(BtNetwork);
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("接続"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    lay->addLayout(buttons);
+    QPushButton *ok = nullptr, *cancel = nullptr;
+    lay->addLayout(OkCancelRow(this, ok, cancel, QStringLiteral("接続"), QStringLiteral("キャンセル"),
+                               ButtonNames::OKBtn, OkAction::Accept, {BtNetwork}));
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtNetwork, &QPushButton::clicked, this, [this] { OpenNetworkConnectionsPanel(this); });
     connect(modes_, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)

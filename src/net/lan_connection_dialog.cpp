@@ -6,6 +6,7 @@
 #include "net/net_widgets.h"
 #include "net/tcp_link_values.h"
 #include "net/wait_box.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QButtonGroup>
@@ -34,7 +35,7 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
     auto *server = new QGroupBox(QStringLiteral("サーバモード"), this);
     auto *sl = new QHBoxLayout(server);
     sl->addWidget(new QLabel(QStringLiteral("ポート番号"), server));
-    EdTCPPort = NumberBox(server, QStringLiteral("EdTCPPort"), 65535, 70);
+    EdTCPPort = NumberBox(server, QStringLiteral("EdTCPPort"), 10, 0, 65535, 70);
     sl->addWidget(EdTCPPort);
     sl->addStretch();
     lay->addWidget(server);
@@ -44,22 +45,12 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
     cl->addWidget(new QLabel(QStringLiteral("サーバのアドレス"), client), 0, 0);
     cl->addLayout(AddressRow(client, [](int i) { return QStringLiteral("EdTCPIP1_%1").arg(i + 1); }, EdTCPIP1), 0, 1);
     cl->addWidget(new QLabel(QStringLiteral("ポート番号"), client), 1, 0);
-    EdTCPServPort = NumberBox(client, QStringLiteral("EdTCPServPort"), 65535, 70);
+    EdTCPServPort = NumberBox(client, QStringLiteral("EdTCPServPort"), 10, 0, 65535, 70);
     cl->addWidget(EdTCPServPort, 1, 1, Qt::AlignLeft);
     lay->addWidget(client);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("設定"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    lay->addLayout(buttons);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    lay->addLayout(
+        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
     connect(roles_, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
             applyRole();

@@ -1,5 +1,6 @@
 #include "net/net_widgets.h"
 
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QButtonGroup>
@@ -9,20 +10,11 @@
 
 namespace kx9 {
 
-IntEdit *NumberBox(QWidget *parent, const QString &name, int max, int width)
-{
-    auto *e = new IntEdit(parent);
-    e->setObjectName(name);
-    e->setRange(0, max);
-    e->setFixedWidth(width);
-    return e;
-}
-
 QHBoxLayout *AddressRow(QWidget *parent, const std::function<QString(int)> &name, std::array<IntEdit *, 4> &boxes)
 {
     auto *row = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        boxes[i] = NumberBox(parent, name(i), 255, 44);
+        boxes[i] = NumberBox(parent, name(i), 10, 0, 255, 44);
         row->addWidget(boxes[i]);
         if (i < 3)
             row->addWidget(new QLabel(QStringLiteral("."), parent));

@@ -6,6 +6,7 @@
 #include "net/net_widgets.h"
 #include "net/tcp_link_values.h"
 #include "net/telnet_link.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QButtonGroup>
@@ -50,7 +51,7 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
     auto *mac = new QHBoxLayout;
     const char *macNames[] = {"EdMacAdr01", "EdMacAdr02", "EdMacAdr03", "EdMacAdr1", "EdMacAdr2", "EdMacAdr3"};
     for (int i = 0; i < 6; ++i) {
-        EdMac[i] = NumberBox(this, QLatin1String(macNames[i]), 255, 36);
+        EdMac[i] = NumberBox(this, QLatin1String(macNames[i]), 10, 0, 255, 36);
         EdMac[i]->setRadix(16);
         EdMac[i]->setReadOnly(true);
         EdMac[i]->setFocusPolicy(Qt::NoFocus);
@@ -64,17 +65,17 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
 
     grid->addWidget(new QLabel(QStringLiteral("TCP/IP"), this), row, 0);
     grid->addLayout(AddressRow(this, [](int i) { return QStringLiteral("EdTCPIP1_%1").arg(i + 1); }, EdTCPIP1), row++, 1);
-    EdPort1 = NumberBox(this, QStringLiteral("EdPort1"), 65535, 70);
+    EdPort1 = NumberBox(this, QStringLiteral("EdPort1"), 10, 0, 65535, 70);
     grid->addWidget(new QLabel(QStringLiteral("PORT"), this), row, 0);
     grid->addLayout(withUnit(EdPort1, QString(), this), row++, 1);
 
     grid->addWidget(new QLabel(QStringLiteral("TCP/IP（接続先）"), this), row, 0);
     grid->addLayout(AddressRow(this, [](int i) { return QStringLiteral("EdTCPIP2_%1").arg(i + 1); }, EdTCPIP2), row++, 1);
-    EdPort2 = NumberBox(this, QStringLiteral("EdPort2"), 65535, 70);
+    EdPort2 = NumberBox(this, QStringLiteral("EdPort2"), 10, 0, 65535, 70);
     grid->addWidget(new QLabel(QStringLiteral("PORT（接続先）"), this), row, 0);
     grid->addLayout(withUnit(EdPort2, QString(), this), row++, 1);
 
-    Edmask = NumberBox(this, QStringLiteral("Edmask"), 32, 44);
+    Edmask = NumberBox(this, QStringLiteral("Edmask"), 10, 0, 32, 44);
     grid->addWidget(new QLabel(QStringLiteral("マスク長"), this), row, 0);
     grid->addLayout(withUnit(Edmask, QStringLiteral("(マスク有効桁数)"), this), row++, 1);
 
@@ -88,11 +89,11 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("通信スピード"), this), row, 0);
     grid->addLayout(withUnit(ComboBox1, QString(), this), row++, 1);
 
-    EdTxTiming = NumberBox(this, QStringLiteral("EdTxTiming"), 65535, 70);
+    EdTxTiming = NumberBox(this, QStringLiteral("EdTxTiming"), 10, 0, 65535, 70);
     grid->addWidget(new QLabel(QStringLiteral("送信タイミング"), this), row, 0);
     grid->addLayout(withUnit(EdTxTiming, QStringLiteral("ms"), this), row++, 1);
 
-    EdChkTimer = NumberBox(this, QStringLiteral("EdChkTimer"), 65535, 70);
+    EdChkTimer = NumberBox(this, QStringLiteral("EdChkTimer"), 10, 0, 65535, 70);
     grid->addWidget(new QLabel(QStringLiteral("無通信監視タイマー"), this), row, 0);
     grid->addLayout(withUnit(EdChkTimer, QStringLiteral("min"), this), row++, 1);
 
@@ -103,23 +104,13 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(RGKeep, row++, 0, 1, 2);
     lay->addLayout(grid);
 
-    auto *buttons = new QHBoxLayout;
     // The factory settings are not the tool's to restore.
     auto *factory = new QPushButton(QStringLiteral("出荷時設定"), this);
     factory->setObjectName(QStringLiteral("BtFactory"));
     factory->setVisible(false);
-    buttons->addWidget(factory);
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("設定"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    lay->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TParaSet1Dlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton *ok = nullptr, *cancel = nullptr;
+    lay->addLayout(OkCancelRow(this, ok, cancel, QStringLiteral("設定"), QStringLiteral("キャンセル"),
+                               ButtonNames::OKBtn, OkAction::Accept, {factory}));
 
     showSettings(LanModuleSettings{});
 }

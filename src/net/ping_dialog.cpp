@@ -4,6 +4,7 @@
 #include "net/icmp_echo.h"
 #include "net/lan_presets.h"
 #include "net/net_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QCheckBox>
@@ -32,16 +33,16 @@ TPingDlg::TPingDlg(QWidget *parent) : QDialog(parent)
 
     auto *prefix = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        EdTCPIP1[i] = NumberBox(this, QStringLiteral("EdTCPIP1_%1").arg(i + 1), 255, 44);
+        EdTCPIP1[i] = NumberBox(this, QStringLiteral("EdTCPIP1_%1").arg(i + 1), 10, 0, 255, 44);
         prefix->addWidget(EdTCPIP1[i]);
         prefix->addWidget(new QLabel(QStringLiteral("."), this));
     }
-    EdSTART = NumberBox(this, QStringLiteral("EdSTART"), 255, 44);
+    EdSTART = NumberBox(this, QStringLiteral("EdSTART"), 10, 0, 255, 44);
     EdSTART->setRange(1, 255);
     EdSTART->setValue(1);
     prefix->addWidget(EdSTART);
     prefix->addWidget(new QLabel(QStringLiteral("～"), this));
-    EdEnd = NumberBox(this, QStringLiteral("EdEnd"), 255, 44);
+    EdEnd = NumberBox(this, QStringLiteral("EdEnd"), 10, 0, 255, 44);
     EdEnd->setRange(1, 255);
     EdEnd->setValue(255);
     prefix->addWidget(EdEnd);
@@ -49,7 +50,7 @@ TPingDlg::TPingDlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("IP Address"), this), 0, 0);
     grid->addLayout(prefix, 0, 1);
 
-    EdTime = NumberBox(this, QStringLiteral("EdTime"), 1000000, 80);
+    EdTime = NumberBox(this, QStringLiteral("EdTime"), 10, 0, 1000000, 80);
     EdTime->setValue(200);
     auto *time = new QHBoxLayout;
     time->addWidget(EdTime);

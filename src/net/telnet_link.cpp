@@ -1,5 +1,6 @@
 #include "net/telnet_link.h"
 
+#include "link/frame.h"
 #include "link/log_target.h"
 #include "link/event_wait.h"
 
@@ -25,14 +26,7 @@ const telnet_telopt_t kOptions[] = {
     {-1, 0, 0},
 };
 
-QString hexLine(const char *prefix, const QByteArray &bytes)
-{
-    QString s = QLatin1String(prefix);
-    s.reserve(int(std::strlen(prefix)) + bytes.size() * 3);
-    for (char c : bytes)
-        s += QStringLiteral("%1 ").arg(uint8_t(c), 2, 16, QLatin1Char('0')).toUpper();
-    return s;
-}
+QString hexLine(const char *prefix, const QByteArray &bytes) { return QLatin1String(prefix) + FormatHexBytes(bytes); }
 
 
 } // namespace

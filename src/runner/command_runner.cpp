@@ -7,14 +7,15 @@
 #include "link/options.h"
 #include "runner/guage_dialog.h"
 #include "runner/runner_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
@@ -36,23 +37,12 @@ enum Command {
 
 const QString kValuesCaption = QStringLiteral("設定値の入力");
 
-void setNumber(IntEdit *e, int radix, int value)
+RadioGroup *flagGroup(const char *name, const char *title, QWidget *parent)
 {
-    e->setRadix(radix);
-    e->setRange(0, 255);
-    e->setValue(value);
-}
-
-void hideNumber(QLabel *prompt, IntEdit *field)
-{
-    prompt->setText(QString());
-    field->hide();
-}
-
-ChoiceGroup *flagGroup(const char *name, const char *title, QWidget *parent)
-{
-    return new ChoiceGroup(QLatin1String(name), QString::fromUtf8(title), {QStringLiteral("0"), QStringLiteral("1")}, 2,
-                          parent);
+    auto *g = new RadioGroup(QLatin1String(name), QString::fromUtf8(title),
+                             {QStringLiteral("0"), QStringLiteral("1")}, 2, parent);
+    g->nameItems();
+    return g;
 }
 
 } // namespace
@@ -90,7 +80,7 @@ TCoomandDlg1::TCoomandDlg1(ActionHost &host, QWidget *parent)
     RGAFI = flagGroup("RGAFI", "AFI_flag", options);
     RGNBSlots = flagGroup("RGNBSlots", "Nb_slots_flag", options);
     RBDummy1 = flagGroup("RBDummy1", "未使用", options);
-    const QList<ChoiceGroup *> groups = {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1};
+    const QList<RadioGroup *> groups = {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1};
     for (int i = 0; i < groups.size(); ++i)
         og->addWidget(groups.at(i), 1 + i / 3, i % 3);
 
@@ -117,23 +107,16 @@ TCoomandDlg1::TCoomandDlg1(ActionHost &host, QWidget *parent)
     STCount = new QLabel(this);
     STCount->setObjectName(QStringLiteral("STCount"));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    // OK runs the command and the runner stays open.
+    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::OKBtn,
+                 OkAction::Own);
     connect(OKBtn, &QPushButton::clicked, this, &TCoomandDlg1::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TCoomandDlg1::reject);
 
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(options);
     lay->addWidget(commandBox);
     lay->addWidget(Memo1, 1);
-    auto *row = new QHBoxLayout;
-    row->addWidget(STCount, 1);
-    row->addWidget(OKBtn);
-    row->addWidget(CancelBtn);
-    lay->addLayout(row);
+    lay->addLayout(ButtonRow(OKBtn, CancelBtn, {STCount}));
 
     showFlags(RunnerFlags);
     STCount->setText(QStringLiteral("OK: 0  NG: 0"));
@@ -146,20 +129,14 @@ TCoomandDlg1::~TCoomandDlg1()
 
 uint8_t TCoomandDlg1::composeFlags() const
 {
-    uint8_t f = uint8_t(qMax(0, CBUidFlag->currentIndex()) & 3);
-    const QList<ChoiceGroup *> groups = {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1};
-    for (int i = 0; i < groups.size(); ++i)
-        if (groups.at(i)->itemIndex() == 1)
-            f |= uint8_t(1u << (2 + i));
-    return f;
+    const uint32_t bits = TakeBits({RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}, RunnerFlags, 2);
+    return uint8_t((bits & ~3u) | uint32_t(qMax(0, CBUidFlag->currentIndex()) & 3));
 }
 
 void TCoomandDlg1::showFlags(uint8_t flags)
 {
     CBUidFlag->setCurrentIndex(flags & 3);
-    const QList<ChoiceGroup *> groups = {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1};
-    for (int i = 0; i < groups.size(); ++i)
-        groups.at(i)->setItemIndex((flags >> (2 + i)) & 1);
+    ShowBits({RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}, flags, 2);
 }
 
 void TCoomandDlg1::RunnerLog(const QString &text)
@@ -262,13 +239,8 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
         send = [f](TTComXDlg &c) { return c.ISO15693_GetSystemInfo(f); };
         return true;
     case ReadSingleBlock: {
-        TInputIntDlg dlg(this);
-        dlg.setWindowTitle(QStringLiteral("ブロックＮＯ"));
-        dlg.STTitle->setText(QStringLiteral("ブロックＮＯを入力してください"));
-        setNumber(dlg.IntEd, 10, RunnerBlockNo);
-        if (dlg.exec() != kModalOk)
+        if (!AskBlockNo(this, RunnerBlockNo))
             return false;
-        RunnerBlockNo = uint8_t(dlg.IntEd->value());
         const uint8_t block = RunnerBlockNo;
         send = [block, f](TTComXDlg &c) { return c.ISO15693_ReadSingleBlock(block, f); };
         return true;
@@ -277,8 +249,8 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
         TInp3Data2Dlg dlg(false, this);
         dlg.setWindowTitle(kValuesCaption);
         dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
-        setNumber(dlg.IntEd1, 10, RunnerBlockNo);
-        hideNumber(dlg.STTitle2, dlg.IntEd2);
+        SetBox(dlg.IntEd1, 10, 0, 255, RunnerBlockNo);
+        HideField(dlg.STTitle2, dlg.IntEd2);
         dlg.STTitle3->setText(QStringLiteral("データ（%1文字）").arg(opt.TagBlockSize));
         dlg.EdString->setText(RunnerDataText);
         if (dlg.exec() != kModalOk)
@@ -304,8 +276,8 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
         dlg.setWindowTitle(kValuesCaption);
         dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
         dlg.STTitle2->setText(QStringLiteral("ブロック数"));
-        setNumber(dlg.IntEd1, 10, RunnerFirstBlock);
-        setNumber(dlg.IntEd2, 10, RunnerBlockCount);
+        SetBox(dlg.IntEd1, 10, 0, 255, RunnerFirstBlock);
+        SetBox(dlg.IntEd2, 10, 0, 255, RunnerBlockCount);
         if (withText) {
             dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
             dlg.EdString->setText(RunnerDataText);
@@ -343,10 +315,10 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
     case WriteDSFID: {
         TInp3Data1Dlg dlg(this);
         dlg.setWindowTitle(kValuesCaption);
-        hideNumber(dlg.STTitle1, dlg.IntEd1);
-        hideNumber(dlg.STTitle2, dlg.IntEd2);
+        HideField(dlg.STTitle1, dlg.IntEd1);
+        HideField(dlg.STTitle2, dlg.IntEd2);
         dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
-        setNumber(dlg.IntEd3, 16, RunnerAfiDsfid);
+        SetBox(dlg.IntEd3, 16, 0, 255, RunnerAfiDsfid);
         if (dlg.exec() != kModalOk)
             return false;
         RunnerAfiDsfid = uint8_t(dlg.IntEd3->value());

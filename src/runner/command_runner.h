@@ -20,7 +20,7 @@ namespace kx9 {
 class ActionHost;
 class LogMemo;
 class LogTarget;
-class ChoiceGroup;
+class RadioGroup;
 class TGuage1Dlg;
 class TTComXDlg;
 
@@ -41,7 +41,8 @@ public:
     uint8_t RunnerAfiDsfid = 0;
     QString RunnerDataText = QStringLiteral("TEST");
 
-    // RunnerFlags from the controls: bits 0-1 the UID combo, bits 2-7 the radio groups.
+    // RunnerFlags from the controls: bits 0-1 the UID combo, bits 2-7 the
+    // radio groups (a group with nothing chosen keeps its bit of RunnerFlags).
     uint8_t composeFlags() const;
     void showFlags(uint8_t flags);
 
@@ -60,7 +61,7 @@ public:
     void done(int r) override;
 
     QComboBox *CBUidFlag = nullptr;
-    ChoiceGroup *RGSelect = nullptr, *RGAddress = nullptr, *RGOption = nullptr, *RGAFI = nullptr,
+    RadioGroup *RGSelect = nullptr, *RGAddress = nullptr, *RGOption = nullptr, *RGAFI = nullptr,
                *RGNBSlots = nullptr, *RBDummy1 = nullptr;
     QComboBox *CBCommand = nullptr;
     QCheckBox *CBfLoop = nullptr;

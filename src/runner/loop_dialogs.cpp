@@ -1,7 +1,9 @@
 #include "runner/loop_dialogs.h"
 
-#include "runner/runner_widgets.h"
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
+#include "ui/rf_loop_page.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -24,11 +26,7 @@ struct BitRow {
 
 IntEdit *number(QWidget *parent, const char *name, int radix, int lo, int hi)
 {
-    auto *e = new IntEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setRadix(radix);
-    e->setRange(lo, hi);
-    return e;
+    return NumberBox(parent, QLatin1String(name), radix, lo, hi);
 }
 
 QLabel *label(QWidget *parent, const QString &text, QWidget *buddy = nullptr)
@@ -40,13 +38,14 @@ QLabel *label(QWidget *parent, const QString &text, QWidget *buddy = nullptr)
 }
 
 // The eight bit groups of a mode byte, two to a row.
-QGroupBox *bitGroups(QWidget *parent, const QString &title, const BitRow (&rows)[8], QList<ChoiceGroup *> &out)
+QGroupBox *bitGroups(QWidget *parent, const QString &title, const BitRow (&rows)[8], QList<RadioGroup *> &out)
 {
     auto *box = new QGroupBox(title, parent);
     auto *g = new QGridLayout(box);
     for (int i = 0; i < 8; ++i) {
-        auto *rg = new ChoiceGroup(QStringLiteral("RGMemSW%1").arg(i), QString::fromUtf8(rows[i].label),
+        auto *rg = new RadioGroup(QStringLiteral("RGMemSW%1").arg(i), QString::fromUtf8(rows[i].label),
                                   {QString::fromUtf8(rows[i].item0), QString::fromUtf8(rows[i].item1)}, 2, box);
+        rg->nameItems();
         rg->setItemIndex(0);
         g->addWidget(rg, i / 2, i % 2);
         out << rg;
@@ -221,12 +220,14 @@ TKensaParaDlg::TKensaParaDlg(QWidget *parent) : InputDialogBase(parent)
     g->addWidget(label(this, QStringLiteral("読み出しブロック長（0-255)[0で1Block]"), EdDataLen), 4, 0);
     g->addWidget(EdDataLen, 4, 1);
     lay->addLayout(g);
-    RGCheckMode = new ChoiceGroup(QStringLiteral("RGCheckMode"), QStringLiteral("Check Mode"),
+    RGCheckMode = new RadioGroup(QStringLiteral("RGCheckMode"), QStringLiteral("Check Mode"),
                                  {QStringLiteral("Inventory"), QStringLiteral("Read"), QStringLiteral("Write"),
                                   QStringLiteral("Write/Read")},
                                  4, this);
-    RGWriteData = new ChoiceGroup(QStringLiteral("RGWriteData"), QStringLiteral("ライトデータ"),
+    RGWriteData = new RadioGroup(QStringLiteral("RGWriteData"), QStringLiteral("ライトデータ"),
                                  {QStringLiteral("AFI値を使用"), QStringLiteral("0xAA, 0x55を使用")}, 2, this);
+    for (RadioGroup *g : {RGCheckMode, RGWriteData})
+        g->nameItems();
     lay->addWidget(RGCheckMode);
     lay->addWidget(RGWriteData);
     lay->addWidget(buttonRow());
@@ -237,18 +238,11 @@ TRDLoopParamDlg::TRDLoopParamDlg(QWidget *parent) : InputDialogBase(parent)
     // Named as the second-EEPROM dialog whose one page it shows.
     setObjectName(QStringLiteral("TSetEEPROM2Dlg"));
     auto *lay = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto *page = new QWidget(PageControl1);
-    auto *g = new QGridLayout(page);
-    EdRdStAddr = number(page, "EdRdStAddr", 10, 0, 255);
-    EdDataLen = number(page, "EdDataLen", 10, 0, 255);
-    g->addWidget(label(page, QStringLiteral("読み出しスタートブロック（0-255）"), EdRdStAddr), 0, 0);
-    g->addWidget(EdRdStAddr, 0, 1);
-    g->addWidget(label(page, QStringLiteral("読み出しデータ長（0-255)"), EdDataLen), 1, 0);
-    g->addWidget(EdDataLen, 1, 1);
-    g->setRowStretch(2, 1);
-    PageControl1->addTab(page, QStringLiteral("RFLOOPモード"));
+    PageControl1 = NewPageControl(this);
+    Page = new RfLoopPage(PageControl1);
+    AddPage(PageControl1, RfLoopPage::title(), Page);
+    EdRdStAddr = Page->EdRdStAddr;
+    EdDataLen = Page->EdDataLen;
     lay->addWidget(PageControl1);
     lay->addWidget(buttonRow());
 }

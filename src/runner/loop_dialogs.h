@@ -14,7 +14,8 @@ class QTabWidget;
 namespace kx9 {
 
 class IntEdit;
-class ChoiceGroup;
+class RadioGroup;
+class RfLoopPage;
 
 // "Read Loop コマンド": block read loop 0xF2.
 class TRFLoopDlg : public InputDialogBase {
@@ -24,7 +25,7 @@ public:
     IntEdit *EdBlockNum = nullptr, *EdLen = nullptr, *EdAFI = nullptr;
     QLabel *LbAFI = nullptr;
     QCheckBox *CBUseAFI = nullptr;
-    QList<ChoiceGroup *> RGMemSW;   // RGMemSW0 .. RGMemSW7: bits 0-7 of the loop mode
+    QList<RadioGroup *> RGMemSW;   // RGMemSW0 .. RGMemSW7: bits 0-7 of the loop mode
 };
 
 // "Inventory16Slotsコマンド": 16-slot inventory loop 0xF1.
@@ -34,7 +35,7 @@ public:
     explicit TInv16SDlg(QWidget *parent = nullptr);
     IntEdit *EdAFI = nullptr;
     QCheckBox *CBUseAFI = nullptr;
-    QList<ChoiceGroup *> RGMemSW;
+    QList<RadioGroup *> RGMemSW;
     QWidget *MaskPanel = nullptr;  // mask length and bytes (the action hides them)
     IntEdit *EdMasklen = nullptr;
     QList<IntEdit *> IntEdit1to8;  // IntEdit1 .. IntEdit8, upper byte first
@@ -47,7 +48,7 @@ public:
     explicit TRDLoopPol1Dlg(QWidget *parent = nullptr);
     IntEdit *EdBlockNum = nullptr, *EdLen = nullptr, *EdAFI = nullptr, *EdTime = nullptr;
     QCheckBox *CBUseAFI = nullptr;
-    QList<ChoiceGroup *> RGMemSW;   // the parameter byte
+    QList<RadioGroup *> RGMemSW;   // the parameter byte
 };
 
 // "コマンド発行": a frame typed in hexadecimal.
@@ -66,17 +67,19 @@ public:
     explicit TKensaParaDlg(QWidget *parent = nullptr);
     IntEdit *EdAFIValue = nullptr, *EdOUTPTime = nullptr, *EdInputChkTime = nullptr, *EdRdStAddr = nullptr,
             *EdDataLen = nullptr;
-    ChoiceGroup *RGCheckMode = nullptr, *RGWriteData = nullptr;
+    RadioGroup *RGCheckMode = nullptr, *RGWriteData = nullptr;
 };
 
-// The read-loop page of the second-EEPROM dialog, on its own: start block and
-// length of the RDLoop mode (second-EEPROM word 4).
+// The EEPROM-2 dialog as the RDLoop parameter action shows it: only its page
+// "RFLOOPモード" (the form the configuration dialogs show), start block and
+// length of the RDLoop mode (second-EEPROM word 4). Named as that dialog.
 class TRDLoopParamDlg : public InputDialogBase {
     Q_OBJECT
 public:
     explicit TRDLoopParamDlg(QWidget *parent = nullptr);
     QTabWidget *PageControl1 = nullptr;
-    IntEdit *EdRdStAddr = nullptr, *EdDataLen = nullptr;
+    RfLoopPage *Page = nullptr;
+    IntEdit *EdRdStAddr = nullptr, *EdDataLen = nullptr;   // the page's boxes
 };
 
 } // namespace kx9

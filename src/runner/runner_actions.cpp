@@ -10,9 +10,9 @@
 #include "runner/command_runner.h"
 #include "runner/guage_dialog.h"
 #include "runner/loop_dialogs.h"
-#include "runner/runner_widgets.h"
 #include "runner/tag_data_dialog.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,14 +73,14 @@ void RunnerActions::ReadLoop1Click()
     dlg.EdLen->setValue(mem_.LoopDataLength);
     dlg.EdAFI->setValue(mem_.LoopAfi);
     dlg.CBUseAFI->setChecked(mem_.LoopUseAfi);
-    GroupsFromBits(dlg.RGMemSW, mem_.ReadLoopMode);
+    ShowBits(dlg.RGMemSW, mem_.ReadLoopMode);
     if (dlg.exec() != kModalOk)
         return;
     mem_.LoopStartBlock = uint8_t(dlg.EdBlockNum->value());
     mem_.LoopDataLength = uint8_t(dlg.EdLen->value());
     mem_.LoopAfi = uint8_t(dlg.EdAFI->value());
     mem_.LoopUseAfi = dlg.CBUseAFI->isChecked();
-    mem_.ReadLoopMode = BitsFromGroups(dlg.RGMemSW);
+    mem_.ReadLoopMode = uint8_t(TakeBits(dlg.RGMemSW, mem_.ReadLoopMode));
     const uint8_t flags = uint8_t(GroupFlags(opt(), FlagGroup::Read) | (mem_.LoopUseAfi ? 0x20 : 0x00));
     if (TTComXDlg *c = comm())
         c->Read_Loop_Command_F2(mem_.ReadLoopMode, flags, mem_.LoopStartBlock, mem_.LoopDataLength, mem_.LoopAfi);
@@ -91,14 +91,14 @@ void RunnerActions::Inventory16Slots1Click()
     TInv16SDlg dlg(host_.hostWindow());
     dlg.EdAFI->setValue(mem_.LoopAfi);
     dlg.CBUseAFI->setChecked(mem_.LoopUseAfi);
-    GroupsFromBits(dlg.RGMemSW, mem_.Inv16Mode);
+    ShowBits(dlg.RGMemSW, mem_.Inv16Mode);
     // The mask is not offered here: length and bytes stay 0.
     dlg.MaskPanel->hide();
     if (dlg.exec() != kModalOk)
         return;
     mem_.LoopAfi = uint8_t(dlg.EdAFI->value());
     mem_.LoopUseAfi = dlg.CBUseAFI->isChecked();
-    mem_.Inv16Mode = BitsFromGroups(dlg.RGMemSW);
+    mem_.Inv16Mode = uint8_t(TakeBits(dlg.RGMemSW, mem_.Inv16Mode));
     uint64_t mask = 0;
     for (int i = 0; i < 8; ++i)
         mask |= uint64_t(mem_.Inv16Mask[i]) << (8 * i);
@@ -114,14 +114,14 @@ void RunnerActions::MnRDLoopPolCmdClick()
     dlg.EdAFI->setValue(mem_.LoopAfi);
     dlg.CBUseAFI->setChecked(mem_.LoopUseAfi);
     dlg.EdTime->setValue(100);
-    GroupsFromBits(dlg.RGMemSW, 0);
+    ShowBits(dlg.RGMemSW, 0);
     if (dlg.exec() != kModalOk)
         return;
     mem_.LoopStartBlock = uint8_t(dlg.EdBlockNum->value());
     mem_.LoopDataLength = uint8_t(dlg.EdLen->value());
     mem_.LoopAfi = uint8_t(dlg.EdAFI->value());
     mem_.LoopUseAfi = dlg.CBUseAFI->isChecked();
-    const uint8_t param = BitsFromGroups(dlg.RGMemSW);
+    const uint8_t param = uint8_t(TakeBits(dlg.RGMemSW, 0));
     const uint16_t time = uint16_t(dlg.EdTime->value());
     const uint8_t flags = uint8_t(GroupFlags(opt(), FlagGroup::Read) | (mem_.LoopUseAfi ? 0x20 : 0x00));
     if (TTComXDlg *c = comm())
@@ -252,8 +252,8 @@ void RunnerActions::MnTagTest1ParaClick()
     dlg.EdInputChkTime->setValue(uint8_t(w14[1]));
     dlg.EdRdStAddr->setValue(uint8_t(w2_4[0]));
     dlg.EdDataLen->setValue(uint8_t(w2_4[1]));
-    dlg.RGCheckMode->setItemIndex(mem_.TagTestCheckMode & 0x03);
-    dlg.RGWriteData->setItemIndex((mem_.TagTestCheckMode >> 2) & 1);
+    dlg.RGCheckMode->showField(mem_.TagTestCheckMode, 0, 2);
+    dlg.RGWriteData->showField(mem_.TagTestCheckMode, 2);
     const bool set = dlg.exec() == kModalOk;
     if (!alive())
         return;
@@ -271,9 +271,8 @@ void RunnerActions::MnTagTest1ParaClick()
         c->WaitAck();
         if (!alive())
             return;
-        const int check = qMax(0, dlg.RGCheckMode->itemIndex()) & 0x03;
-        const int write = qMax(0, dlg.RGWriteData->itemIndex()) & 0x01;
-        mem_.TagTestCheckMode = uint8_t((mem_.TagTestCheckMode & ~0x07) | check | (write << 2));
+        mem_.TagTestCheckMode =
+            uint8_t(dlg.RGWriteData->takeField(dlg.RGCheckMode->takeField(mem_.TagTestCheckMode, 0, 2), 2));
         c->EEPROM_RDWR_CMD2_TX(10, 1, word(mem_.TagTestCheckMode, mem_.TagTestWord10High));
         c->WaitAck();
         if (!alive())

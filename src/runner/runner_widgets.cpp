@@ -1,36 +1,8 @@
 #include "runner/runner_widgets.h"
 
-
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QRadioButton>
 #include <QTextBlock>
 
 namespace kx9 {
-
-ChoiceGroup::ChoiceGroup(const QString &objectName, const QString &title, const QStringList &items, int columns,
-                         QWidget *parent)
-    : RadioGroup(title, items, columns, parent)
-{
-    setObjectName(objectName);
-    for (int i = 0; i < count(); ++i)
-        item(i)->setObjectName(objectName + QStringLiteral("_%1").arg(i));
-}
-
-uint8_t BitsFromGroups(const QList<ChoiceGroup *> &groups)
-{
-    uint8_t v = 0;
-    for (int i = 0; i < groups.size() && i < 8; ++i)
-        if (groups.at(i)->itemIndex() == 1)
-            v |= uint8_t(1u << i);
-    return v;
-}
-
-void GroupsFromBits(const QList<ChoiceGroup *> &groups, uint8_t bits)
-{
-    for (int i = 0; i < groups.size() && i < 8; ++i)
-        groups.at(i)->setItemIndex((bits >> i) & 1);
-}
 
 LogMemo::LogMemo(QWidget *parent) : QPlainTextEdit(parent)
 {

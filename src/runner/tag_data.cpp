@@ -1,5 +1,7 @@
 #include "runner/tag_data.h"
 
+#include "link/byte_helpers.h"
+#include "link/frame.h"
 #include "link/text_codec.h"
 
 #include <QStringList>
@@ -10,7 +12,6 @@ namespace kx9 {
 namespace {
 constexpr uint8_t kST = 0x02, kPhilips = 0x04, kInfineon = 0x05, kTI = 0x07, kFujitsu = 0x08;
 
-QString hex2(uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper(); }
 } // namespace
 
 QString ManufacturerName(uint8_t code)
@@ -98,14 +99,10 @@ QList<ChunkRequest> SecurityReads(int n)
 
 QString BlockHexText(const QByteArray &bytes, bool msbFirst)
 {
-    QString s;
-    s.reserve(int(bytes.size()) * 3);
-    for (int i = 0; i < bytes.size(); ++i) {
-        const int at = msbFirst ? int(bytes.size()) - 1 - i : i;
-        s += hex2(uint8_t(bytes.at(at)));
-        s += QLatin1Char(' ');
-    }
-    return s;
+    QByteArray shown = bytes;
+    if (msbFirst)
+        std::reverse(shown.begin(), shown.end());
+    return FormatHexBytes(shown);
 }
 
 QString BlockCharText(const QByteArray &bytes)
@@ -136,7 +133,7 @@ QByteArray DumpCsv(const TagDump &dump)
         lines << QStringLiteral("%1,%2,%3")
                      .arg(i)
                      .arg(QString::fromLatin1(b.data.toHex().toUpper()))
-                     .arg(b.hasSecurity ? hex2(b.security) : QString());
+                     .arg(b.hasSecurity ? Hex2(b.security) : QString());
     }
     return EncodeCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
@@ -149,7 +146,7 @@ QByteArray DumpHex(const TagDump &dump)
     lines << QStringLiteral("UID: %1").arg(QString::fromLatin1(uidShown.toHex(' ').toUpper()));
     lines << QStringLiteral("Tag Manufacturer: %1").arg(ManufacturerName(dump.maker));
     lines << QStringLiteral("DSFID: %1  AFI: %2  Blocks: %3 x %4 bytes  Read: %5")
-                 .arg(hex2(dump.dsfid), hex2(dump.afi))
+                 .arg(Hex2(dump.dsfid), Hex2(dump.afi))
                  .arg(dump.blocks.size())
                  .arg(dump.blockSize)
                  .arg(dump.readCount());
@@ -166,7 +163,7 @@ QByteArray DumpHex(const TagDump &dump)
                 continue;
             }
             const int v = mem.at(i);
-            hex += v < 0 ? QStringLiteral("-- ") : hex2(uint8_t(v)) + QLatin1Char(' ');
+            hex += v < 0 ? QStringLiteral("-- ") : Hex2(uint8_t(v)) + QLatin1Char(' ');
             chars += (v >= 0x20 && v < 0x7F) ? QChar(v) : QLatin1Char('.');
         }
         lines << QStringLiteral("%1: %2 %3").arg(off, 4, 16, QLatin1Char('0')).arg(hex, chars);

@@ -2,8 +2,10 @@
 
 #include "actions/action_host.h"
 #include "commands/ttcomxdlg.h"
+#include "link/byte_helpers.h"
 #include "link/ini_file.h"
 #include "runner/guage_dialog.h"
+#include "ui/dialog_parts.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -27,8 +29,6 @@ namespace {
 constexpr uint8_t kBlockSizeParam = 0xAC;
 const QString kCsvFilter = QStringLiteral("CSVファイル (*.csv)");
 const QString kHexFilter = QStringLiteral("ダンプファイル (*.txt)");
-
-QString hex2(uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper(); }
 
 QLineEdit *field(QWidget *parent, const char *name)
 {
@@ -109,25 +109,16 @@ TDispTagDataDlg::TDispTagDataDlg(ActionHost &host, QWidget *parent)
 
     BtSave = button(this, "BtSave", QStringLiteral("保存(&S)..."));
     BtCompare = button(this, "BtCompare", QStringLiteral("再読込・比較(&R)"));
-    OKBtn = button(this, "OKBtn", QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = button(this, "CancelBtn", QStringLiteral("キャンセル"));
     connect(BtSave, &QPushButton::clicked, this, &TDispTagDataDlg::BtSaveClick);
     connect(BtCompare, &QPushButton::clicked, this, &TDispTagDataDlg::BtCompareClick);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(fields);
     lay->addWidget(StringGrid1, 1);
     lay->addWidget(LbCompare);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BtSave);
-    buttons->addWidget(BtCompare);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    lay->addLayout(buttons);
+    // Both only close the viewer.
+    lay->addLayout(OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"),
+                               ButtonNames::OKBtn, OkAction::Accept, {BtSave, BtCompare}));
 
     showHeader();
 }
@@ -475,13 +466,13 @@ TDispTagDataDlg::Step TDispTagDataDlg::chunks()
 void TDispTagDataDlg::showHeader()
 {
     EdUID->setText(UidText(ViewUid));
-    EdDSFID->setText(hex2(ViewDsfid));
+    EdDSFID->setText(Hex2(ViewDsfid));
     EdManufacturer->setText(ManufacturerName(ViewMaker));
 }
 
 void TDispTagDataDlg::showGeometry()
 {
-    EdAFI->setText(hex2(ViewAfi));
+    EdAFI->setText(Hex2(ViewAfi));
     EdBlockNum->setText(QString::number(ViewBlockCount));
     EdBlockSize->setText(QString::number(ViewBlockSize));
 }
@@ -513,7 +504,7 @@ void TDispTagDataDlg::showRow(int block)
     };
     set(0, QString::number(block), Qt::AlignRight);
     set(1, BlockHexText(b.data, DispDir != 0), Qt::AlignLeft);
-    set(2, b.hasSecurity ? hex2(b.security) : QString(), Qt::AlignHCenter);
+    set(2, b.hasSecurity ? Hex2(b.security) : QString(), Qt::AlignHCenter);
     set(3, BlockCharText(b.data), Qt::AlignLeft);
 }
 
@@ -537,7 +528,7 @@ void TDispTagDataDlg::markDifferences()
                 const TagDump::Block &a = row < first_.blocks.size() ? first_.blocks.at(row) : none;
                 tip = a.read ? QStringLiteral("1回目: %1 %2")
                                    .arg(BlockHexText(a.data, DispDir != 0),
-                                        a.hasSecurity ? hex2(a.security) : QString())
+                                        a.hasSecurity ? Hex2(a.security) : QString())
                              : QStringLiteral("1回目: 読めませんでした");
             }
             item->setToolTip(tip);

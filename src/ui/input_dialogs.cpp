@@ -1,5 +1,6 @@
 #include "ui/input_dialogs.h"
 
+#include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
 #include <QGridLayout>
@@ -24,11 +25,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 
 IntEdit *makeNumber(QWidget *parent, const char *name, int radix)
 {
-    auto *e = new IntEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setRadix(radix);
-    e->setRange(0, 255);
-    return e;
+    return NumberBox(parent, QLatin1String(name), radix, 0, 255);
 }
 
 // Three prompt/field rows, then the buttons.
@@ -48,19 +45,7 @@ InputDialogBase::InputDialogBase(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("ダイアログ"));
     setModal(true);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, [this] {
-        // The fields show what the action will receive, even when OK is
-        // pressed without the focus leaving a field.
-        for (auto *e : findChildren<IntEdit *>())
-            e->setValue(e->value());
-        done(kModalOk);
-    });
-    connect(CancelBtn, &QPushButton::clicked, this, &InputDialogBase::reject);
+    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::OKBtn);
 }
 
 void InputDialogBase::reject()
@@ -71,11 +56,9 @@ void InputDialogBase::reject()
 QWidget *InputDialogBase::buttonRow()
 {
     auto *row = new QWidget(this);
-    auto *h = new QHBoxLayout(row);
+    QHBoxLayout *h = ButtonRow(OKBtn, CancelBtn);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addStretch();
-    h->addWidget(OKBtn);
-    h->addWidget(CancelBtn);
+    row->setLayout(h);
     return row;
 }
 
@@ -126,6 +109,29 @@ void TInp3Data2Dlg::showEvent(QShowEvent *event)
     }
 }
 
+bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, int radix, int lo, int hi,
+               int &value)
+{
+    TInputIntDlg dlg(parent);
+    dlg.setEnabled(true);   // a window, so its disabled owner does not disable it
+    dlg.setWindowTitle(caption);
+    dlg.STTitle->setText(prompt);
+    SetBox(dlg.IntEd, radix, lo, hi, value);
+    if (dlg.exec() != kModalOk)
+        return false;
+    value = dlg.IntEd->value();
+    return true;
+}
+
+bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption, int maximum)
+{
+    int value = block;
+    if (!AskNumber(parent, caption, QStringLiteral("ブロックＮＯを入力してください"), 10, 0, maximum, value))
+        return false;
+    block = uint8_t(value);
+    return true;
+}
+
 TWrData1Dlg::TWrData1Dlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TWrData1Dlg"));
@@ -148,29 +154,6 @@ TWrData1Dlg::TWrData1Dlg(QWidget *parent) : InputDialogBase(parent)
     low->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(low, 2, 4);
     g->addWidget(buttonRow(), 3, 0, 1, 5);
-}
-
-QHBoxLayout *OkCancelRow(QWidget *parent, QPushButton *&ok, QPushButton *&cancel, const QString &okText,
-                         const QString &cancelText, bool okDefault, const QList<QPushButton *> &before)
-{
-    ok = new QPushButton(okText, parent);
-    ok->setObjectName(QStringLiteral("BtOK"));
-    if (okDefault)
-        ok->setDefault(true);
-    else
-        ok->setAutoDefault(false);
-    cancel = new QPushButton(cancelText, parent);
-    cancel->setObjectName(QStringLiteral("BtCancel"));
-    cancel->setAutoDefault(false);
-    auto *row = new QHBoxLayout;
-    for (QPushButton *b : before) {
-        b->setAutoDefault(false);
-        row->addWidget(b);
-    }
-    row->addStretch(1);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
 }
 
 } // namespace kx9

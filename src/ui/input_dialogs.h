@@ -5,21 +5,13 @@
 // exec() gives kModalOk (1) for OK and kModalCancel (2) for Cancel, Escape or
 // closing the window.
 #include <QDialog>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class QHBoxLayout;
-
 namespace kx9 {
-
-// The row of a dialog's own two buttons, named `BtOK` and `BtCancel` (as
-// scripts press them with "ok" and "cancel"), right-aligned after the
-// buttons of `before`. Cancel is never the default; OK is when `okDefault`.
-// The caller connects them.
-QHBoxLayout *OkCancelRow(QWidget *parent, QPushButton *&ok, QPushButton *&cancel, const QString &okText,
-                         const QString &cancelText, bool okDefault, const QList<QPushButton *> &before = {});
 
 class IntEdit;
 
@@ -32,10 +24,11 @@ public:
     explicit InputDialogBase(QWidget *parent);
     void reject() override;   // Cancel and closing both end with kModalCancel
 
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QPushButton *OKBtn = nullptr;     // "OK", the default button
+    QPushButton *CancelBtn = nullptr; // "キャンセル", never pressed by Enter
 
 protected:
+    // OK and Cancel, right-aligned, for the subclass to place.
     QWidget *buttonRow();
 };
 
@@ -76,6 +69,16 @@ protected:
 private:
     bool focusOnString_ = false;
 };
+
+// One number in a TInputIntDlg: caption, prompt, radix and range as given,
+// showing `value` and taking the entry back into it on OK. False on Cancel,
+// `value` unchanged. The dialog takes input also while an action keeps its
+// owner window disabled.
+bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, int radix, int lo, int hi,
+               int &value);
+// The block number of an action: "ブロックＮＯを入力してください", decimal 0..maximum.
+bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption = QStringLiteral("ブロックＮＯ"),
+                int maximum = 255);
 
 // One block address and four data bytes, upper byte on the left.
 class TWrData1Dlg : public InputDialogBase {

@@ -1,5 +1,7 @@
 #include "ui/radio_group.h"
 
+#include "link/byte_helpers.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -24,6 +26,17 @@ RadioGroup::RadioGroup(const QString &title, const QStringList &items, int colum
             grid->addWidget(r, i % qMax(rows, 1), i / qMax(rows, 1));
     }
     buttons_->setExclusive(true);
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            emit itemChosen(id);
+    });
+}
+
+RadioGroup::RadioGroup(const QString &name, const QString &title, const QStringList &items, int columns,
+                       QWidget *parent, Fill fill)
+    : RadioGroup(title, items, columns, parent, fill)
+{
+    setObjectName(name);
 }
 
 int RadioGroup::itemIndex() const { return buttons_->checkedId(); }
@@ -51,6 +64,36 @@ void RadioGroup::setDisplayOnly()
         b->setAttribute(Qt::WA_TransparentForMouseEvents);
         b->setFocusPolicy(Qt::NoFocus);
     }
+}
+
+void RadioGroup::nameItems()
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setObjectName(objectName() + QStringLiteral("_%1").arg(i));
+}
+
+void RadioGroup::showField(uint32_t value, int lo, int width) { setItemIndex(FieldGet(value, lo, width)); }
+
+uint32_t RadioGroup::takeField(uint32_t read, int lo, int width) const
+{
+    return FieldSet(read, lo, width, itemIndex());
+}
+
+void RadioGroup::takeBit(uint8_t &byte, int bit) const { byte = uint8_t(takeField(byte, bit)); }
+
+int RadioGroup::takeItem(int read) const { return itemIndex() < 0 ? read : itemIndex(); }
+
+void ShowBits(const QList<RadioGroup *> &groups, uint32_t value, int firstBit)
+{
+    for (int i = 0; i < groups.size(); ++i)
+        groups.at(i)->showField(value, firstBit + i);
+}
+
+uint32_t TakeBits(const QList<RadioGroup *> &groups, uint32_t read, int firstBit)
+{
+    for (int i = 0; i < groups.size(); ++i)
+        read = groups.at(i)->takeField(read, firstBit + i);
+    return read;
 }
 
 } // namespace kx9

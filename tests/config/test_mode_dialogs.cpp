@@ -1,13 +1,19 @@
 // The mode and area-2 dialogs on their real widgets, offscreen, and the byte
 // rules under them: what a dialog shows for the bytes it is given and the
 // bytes it builds back from what the operator chose.
+#include "config/antenna_dialogs.h"
 #include "config/eeprom2_dialog.h"
+#include "config/environment_dialog.h"
 #include "config/mode_dialogs.h"
 #include "config/mode_logic.h"
+#include "config/param_dialogs.h"
 #include "config/param_widgets.h"
+#include "config/peripheral_dialogs.h"
+#include "config/rw_param_dialog.h"
 #include "link/options.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +21,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <iterator>
+#include <memory>
 
 using namespace kx9;
 
@@ -37,6 +45,11 @@ private slots:
     void eeprom2RoundTripsEveryByte();
     void eeprom2BuildingRules();
     void wideBoxHoldsThirtyTwoBits();
+
+    void nothingChosenKeepsTheBitsShown_data();
+    void nothingChosenKeepsTheBitsShown();
+    void enterWithTheFocusOnCancel_data();
+    void enterWithTheFocusOnCancel();
 };
 
 void TestModeDialogs::s6700FromTheDialog_data()
@@ -243,7 +256,7 @@ void TestModeDialogs::eeprom2RoundTripsEveryByte()
     QCOMPARE(dlg.TakeArea2(), a);
     QCOMPARE(qobject_cast<IntEdit *>(dlg.control("EdANT1_SELNUM"))->value(), 1);
     QCOMPARE(qobject_cast<IntEdit *>(dlg.control("EdANT2_SELNUM"))->value(), 15);
-    QCOMPARE(qobject_cast<ParamRadioGroup *>(dlg.control("RGCheckMode"))->itemIndex(), 2);
+    QCOMPARE(qobject_cast<RadioGroup *>(dlg.control("RGCheckMode"))->itemIndex(), 2);
     QCOMPARE(qobject_cast<IntEdit *>(dlg.control("IntEdit1"))->text(), QStringLiteral("00DC"));
 }
 
@@ -257,7 +270,7 @@ void TestModeDialogs::eeprom2BuildingRules()
     a[0] = 0x42;
     dlg.ShowArea2(a);
     auto box = [&](const char *n) { return qobject_cast<IntEdit *>(dlg.control(QLatin1String(n))); };
-    auto grp = [&](const char *n) { return qobject_cast<ParamRadioGroup *>(dlg.control(QLatin1String(n))); };
+    auto grp = [&](const char *n) { return qobject_cast<RadioGroup *>(dlg.control(QLatin1String(n))); };
     box("EdANT1_SELNUM")->setText("8");
     box("EdANT4_SELNUM")->setText("3");
     box("EdChgWaitTime")->setText("9");        // above 0-8: the box holds 8
@@ -302,6 +315,97 @@ void TestModeDialogs::wideBoxHoldsThirtyTwoBits()
     QCOMPARE(w->text(), QStringLiteral("4294967295"));
     w->setValue(-5);
     QCOMPARE(w->value(), 0LL);
+}
+
+// A group the operator (or a script) leaves with nothing chosen gives back
+// the bits the dialog was shown, not 0.
+void TestModeDialogs::nothingChosenKeepsTheBitsShown_data()
+{
+    QTest::addColumn<int>("dialog");      // 0 operating mode (flags), 1 S6700 byte, 2 EEPROM-2 byte 8
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("anticollision bit 2") << 0 << "RGAntiCol" << 0x07 << 0x07;
+    QTest::newRow("buzzer bit 4") << 0 << "GbBuzzer" << 0x10 << 0x10;
+    QTest::newRow("modulation 100%") << 1 << "RGModul" << 0xD4 << 0xD4;
+    QTest::newRow("ASK") << 1 << "RGAmFm" << 0xE4 << 0xE4;
+    QTest::newRow("tag speed: Tag-it protocol kept") << 1 << "RGTag1" << 0xD8 << 0xD8;
+    QTest::newRow("EEPROM-2 switch 7 bit 1") << 2 << "RGMemSW71" << 0x02 << 0x02;
+}
+
+void TestModeDialogs::nothingChosenKeepsTheBitsShown()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, group);
+    QFETCH(int, shown);
+    QFETCH(int, taken);
+    AppOptions o;
+    ParamDialogContext ctx;
+    ctx.options = &o;
+    TDousaMode1Dlg mode;
+    TModeSet2Dlg s6700;
+    TSetEEPROM2Dlg eeprom2(ctx);
+    QDialog *dlg = dialog == 0 ? static_cast<QDialog *>(&mode) : dialog == 1 ? static_cast<QDialog *>(&s6700) : &eeprom2;
+    ParamArea2 area{};
+    area[8] = uint8_t(shown);
+    mode.Show(5, 0x00, uint8_t(shown), true);
+    s6700.Show(uint8_t(shown), false);
+    eeprom2.ShowArea2(area);
+    auto *g = dlg->findChild<RadioGroup *>(group);
+    QVERIFY(g);
+    g->setItemIndex(-1);
+    QCOMPARE(g->itemIndex(), -1);
+    const int got = dialog == 0 ? mode.TakeFlags() : dialog == 1 ? s6700.TakeS6700() : eeprom2.TakeArea2()[8];
+    QCOMPARE(QString::number(got, 16), QString::number(taken, 16));
+}
+
+// OK is every dialog's default button; Cancel never takes Enter, not even
+// with the focus on it.
+void TestModeDialogs::enterWithTheFocusOnCancel_data()
+{
+    QTest::addColumn<int>("dialog");
+    const char *names[] = {"TDousaMode1Dlg", "TModeSet2Dlg",  "TSetEAS1Dlg",     "TSetEEPROM2Dlg",
+                           "TAllSetRom1Dlg", "TSetRom1Dlg",   "TParamSet3Dlg",   "TSetAnt1Rom1Dlg",
+                           "TConfig1Dlg",    "TLEDContDlg",   "TRYSelDlg"};
+    for (int d = 0; d < int(std::size(names)); ++d)
+        QTest::newRow(names[d]) << d;
+}
+
+void TestModeDialogs::enterWithTheFocusOnCancel()
+{
+    QFETCH(int, dialog);
+    AppOptions o;
+    ParamDialogContext ctx;
+    ctx.options = &o;
+    std::unique_ptr<QDialog> dlg;
+    switch (dialog) {
+    case 0: dlg = std::make_unique<TDousaMode1Dlg>(); break;
+    case 1: dlg = std::make_unique<TModeSet2Dlg>(); break;
+    case 2: dlg = std::make_unique<TSetEAS1Dlg>(); break;
+    case 3: dlg = std::make_unique<TSetEEPROM2Dlg>(ctx); break;
+    case 4: dlg = std::make_unique<TAllSetRom1Dlg>(ctx); break;
+    case 5: dlg = std::make_unique<TSetRom1Dlg>(ctx); break;
+    case 6: dlg = std::make_unique<TParamSet3Dlg>(true); break;
+    case 7: dlg = std::make_unique<TSetAnt1Rom1Dlg>(AntennaUse::SwitchBoard); break;
+    case 8: dlg = std::make_unique<TConfig1Dlg>(); break;
+    case 9: dlg = std::make_unique<TLEDContDlg>(); break;
+    default: dlg = std::make_unique<TRYSelDlg>(); break;
+    }
+    auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("BtOK"));
+    auto *cancel = dlg->findChild<QPushButton *>(QStringLiteral("BtCancel"));
+    if (!ok) {
+        ok = dlg->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+        cancel = dlg->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+    }
+    QVERIFY(ok && cancel);
+    QVERIFY(ok->isDefault());
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    cancel->setFocus();
+    QTRY_VERIFY(cancel->hasFocus());
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), kModalOk);
 }
 
 QTEST_MAIN(TestModeDialogs)

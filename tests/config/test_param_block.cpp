@@ -1,6 +1,7 @@
 // The parameter record without widgets: defaults, the S6700 parity, the
 // values the dialog controls take for an area and the bytes built back from
 // them, and the field-by-field comparison.
+#include "config/mode_logic.h"
 #include "config/param_block.h"
 
 #include <QRandomGenerator>
@@ -40,6 +41,8 @@ private slots:
     void parity();
     void buildRules_data();
     void buildRules();
+    void nothingChosenKeepsTheBitsRead_data();
+    void nothingChosenKeepsTheBitsRead();
     void showValues_data();
     void showValues();
     void roundTripKeepsEveryControlledBit();
@@ -148,6 +151,48 @@ void TestParamBlock::buildRules()
         v[control] = value;
     const ParamArea1 built = BuildArea1(v, uint8_t(sysMode), area);
     QCOMPARE(QString::number(built[byte], 16), QString::number(expected, 16));
+}
+
+// A control that shows nothing chosen (a radio group or list with item -1)
+// gives back its field as it was read, in every area the dialogs build.
+void TestParamBlock::nothingChosenKeepsTheBitsRead_data()
+{
+    QTest::addColumn<int>("builder");   // 0 full area 1, 1 reduced area 1, 2 full area 2, 3 EEPROM-2 dialog
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("read");
+    QTest::newRow("full: switch 3 bit 0 clear") << 0 << "RGMemSW40" << 31 << 0xA2;
+    QTest::newRow("full: switch 3 bit 0 set") << 0 << "RGMemSW40" << 31 << 0x5D;
+    QTest::newRow("full: tag protocol, 3 bits") << 0 << "RGTag" << 4 << 0xD4;
+    QTest::newRow("full: output mode list, 2 bits") << 0 << "CBMode2" << 6 << 0x01;
+    QTest::newRow("reduced: switch 5 bit 0") << 1 << "RGMemSW50" << 38 << 0x00;
+    QTest::newRow("area 2: switch 7 bit 1") << 2 << "RGMemSW71" << 8 << 0x00;
+    QTest::newRow("EEPROM-2: check mode, 2 bits") << 3 << "RGCheckMode" << 18 << 0x02;
+    QTest::newRow("EEPROM-2: inspection bit 7") << 3 << "RBKensa1_bit7" << 18 << 0x80;
+}
+
+void TestParamBlock::nothingChosenKeepsTheBitsRead()
+{
+    QFETCH(int, builder);
+    QFETCH(QString, control);
+    QFETCH(int, byte);
+    QFETCH(int, read);
+    int built = -1;
+    if (builder <= 1) {
+        ParamArea1 a = DefaultParamArea1();
+        a[byte] = uint8_t(read);
+        ParamValues v = ShowValues1(a, true);
+        v[control] = -1;
+        built = builder == 0 ? BuildArea1(v, a[8], a)[byte] : BuildReducedArea1(v, a)[byte];
+    } else {
+        ParamArea2 a = DefaultParamArea2();
+        a[byte] = uint8_t(read);
+        ParamValues v = builder == 2 ? ShowValues2(a) : Eeprom2Values(a);
+        QVERIFY(v.contains(control));
+        v[control] = -1;
+        built = builder == 2 ? BuildArea2(v, a[0], a)[byte] : BuildEeprom2Area(v, a)[byte];
+    }
+    QCOMPARE(QString::number(built, 16), QString::number(read, 16));
 }
 
 void TestParamBlock::showValues_data()

@@ -6,6 +6,7 @@
 #include "config/param_widgets.h"
 #include "link/options.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include "script/dialog_answerer.h"
 
@@ -151,7 +152,7 @@ void TestParamDialogs::captionsAndLists()
 {
     Fixture f;
     TAllSetRom1Dlg full(f.ctx());
-    auto group = [&](QWidget *dlg, const char *name) { return dlg->findChild<ParamRadioGroup *>(name); };
+    auto group = [&](QWidget *dlg, const char *name) { return dlg->findChild<RadioGroup *>(name); };
     QCOMPARE(group(&full, "RGTag")->title(), QString("タグの選択"));
     QCOMPARE(group(&full, "RGTag")->item(7)->text(), QString("Configuration commnads"));
     QCOMPARE(group(&full, "RGSpeed")->title(), QString("Baurd rate"));

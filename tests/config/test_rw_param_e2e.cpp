@@ -58,6 +58,8 @@ private slots:
     void tagFamilyWritesItsPresets();
     void restartFollowsTheReadersMode_data();
     void restartFollowsTheReadersMode();
+    void followingTheModeIsTheQuickSwitch_data();
+    void followingTheModeIsTheQuickSwitch();
     void cancelWritesNothing();
     void refusedWriteEndsInNg();
     void readerNotReady_data();
@@ -360,6 +362,57 @@ void TestRwParamE2e::restartFollowsTheReadersMode()
     QCOMPARE(int(host_->options.SysMode), 0x18);
     QCOMPARE(sim_->control(QStringLiteral("get mode")),
              QStringLiteral("OK %1 18").arg(QString::number(storedMode, 16).rightJustified(2, QLatin1Char('0')).toUpper()));
+}
+
+// Following the reader's mode is the quick switch of the pop-up item: once
+// the mode has been read since start-up (or a restart from the menu), the
+// switch sends SysMode as the tool keeps it and mode byte 2 as 0; the first
+// switch takes the flags the dialog's own mode query has just read, without
+// asking again. Either way the mode's button is the one pressed afterwards.
+void TestRwParamE2e::followingTheModeIsTheQuickSwitch_data()
+{
+    QTest::addColumn<int>("storedMode");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("reread");     // the mode re-read flag before the action
+    QTest::addColumn<int>("flags");       // SysMode sent and kept afterwards
+    QTest::newRow("auto-scan, mode read before") << 0x01 << "TBtSetATRMD" << false << 0x04;
+    QTest::newRow("continuous inventory, mode read before") << 0x50 << "TBtSetTest1Mode" << false << 0x04;
+    QTest::newRow("auto-scan, first switch") << 0x01 << "TBtSetATRMD" << true << 0x18;
+}
+
+void TestRwParamE2e::followingTheModeIsTheQuickSwitch()
+{
+    QFETCH(int, storedMode);
+    QFETCH(QString, button);
+    QFETCH(bool, reread);
+    QFETCH(int, flags);
+    setArea1Byte(9, uint8_t(storedMode));
+    setArea1Byte(8, 0x18);
+    host_->options.fInvTxOff = 0;
+    host_->options.SysMode = 0x04;
+    host_->state.ModeRereadFlag = reread;
+    host_->findAction(QStringLiteral("TBtSetCmdMode"))->setChecked(true);
+    driver_->expect(QStringLiteral("TParamSet3Dlg")).press(QStringLiteral("OK"));
+    const int from = received();
+    host_->trigger("MnSetPara3");
+
+    QVERIFY(QTest::qWaitFor([&] { return receivedSince(from).contains(Hex(kRestart)); }, 3000));
+    const int restart = int(receivedSince(from).indexOf(Hex(kRestart)));
+    QVERIFY(QTest::qWaitFor([&] { return receivedSince(from).size() >= restart + 3; }, 3000));
+    QTest::qWait(100);
+    const QList<QByteArray> got = receivedSince(from);
+    QCOMPARE(got.size(), restart + 3);
+    QCOMPARE(got[restart + 1].toHex(' '), Hex(kModeQuery).toHex(' '));
+    // Not stored, the mode, mode byte 2 (the reader's is 0), SysMode, 01, polling time 5.
+    QByteArray data = QByteArray::fromHex("00000000010005");
+    data[1] = char(storedMode);
+    data[3] = char(flags);
+    QCOMPARE(got[restart + 2].toHex(' '), WireFrame('N', data).toHex(' '));
+    QCOMPARE(int(host_->options.SysMode), flags);
+    QVERIFY(!host_->state.ModeRereadFlag);
+    QVERIFY(host_->findAction(button)->isChecked());
+    QVERIFY(!host_->findAction(QStringLiteral("TBtSetCmdMode"))->isChecked());
+    QCOMPARE(host_->gating, QList<bool>{false});
 }
 
 void TestRwParamE2e::cancelWritesNothing()

@@ -38,9 +38,9 @@ int indexOf(QWidget *dlg, const QString &name) { return BitControls::valueOf(dlg
 // Every control an operator can reach to its first item or to 0.
 void clearAll(QWidget *dlg)
 {
-    for (auto *g : dlg->findChildren<gate::RadioGroup *>())
+    for (auto *g : dlg->findChildren<RadioGroup *>())
         if (!g->isHidden())
-            g->button(0)->click();
+            g->item(0)->click();
     for (auto *c : dlg->findChildren<QComboBox *>())
         c->setCurrentIndex(0);
     for (auto *e : dlg->findChildren<IntEdit *>())
@@ -79,19 +79,19 @@ void TestGateDialogs::modeBit7IsWrittenBackAsRead()
 {
     TGDousaModeDlg dlg;
     dlg.ShowMode(0x80);
-    for (gate::RadioGroup *g : {dlg.RG_bit01, dlg.RG_bit2, dlg.RG_bit3, dlg.RG_bit4, dlg.RG_bit5, dlg.RG_bit6})
-        QCOMPARE(g->index(), 0);
-    dlg.RG_bit01->button(3)->click();
-    dlg.RG_bit5->button(1)->click();
+    for (RadioGroup *g : {dlg.RG_bit01, dlg.RG_bit2, dlg.RG_bit3, dlg.RG_bit4, dlg.RG_bit5, dlg.RG_bit6})
+        QCOMPARE(g->itemIndex(), 0);
+    dlg.RG_bit01->item(3)->click();
+    dlg.RG_bit5->item(1)->click();
     QCOMPARE(dlg.TakeMode(0x80), uint8_t(0x80 | 0x03 | 0x20));
     // 0x2D: in/out sensors "入" (1), reverse, error response, person sensor off, EAS mode.
     dlg.ShowMode(0x2D);
-    QCOMPARE(dlg.RG_bit01->index(), 1);
-    QCOMPARE(dlg.RG_bit2->index(), 1);
-    QCOMPARE(dlg.RG_bit3->index(), 1);
-    QCOMPARE(dlg.RG_bit4->index(), 0);
-    QCOMPARE(dlg.RG_bit5->index(), 1);
-    QCOMPARE(dlg.RG_bit6->index(), 0);
+    QCOMPARE(dlg.RG_bit01->itemIndex(), 1);
+    QCOMPARE(dlg.RG_bit2->itemIndex(), 1);
+    QCOMPARE(dlg.RG_bit3->itemIndex(), 1);
+    QCOMPARE(dlg.RG_bit4->itemIndex(), 0);
+    QCOMPARE(dlg.RG_bit5->itemIndex(), 1);
+    QCOMPARE(dlg.RG_bit6->itemIndex(), 0);
     QCOMPARE(dlg.TakeMode(0x2D), uint8_t(0x2D));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("ゲートの動作モード"));
     QCOMPARE(dlg.OKBtn->text(), QStringLiteral("設定(&S)"));
@@ -221,7 +221,7 @@ void TestGateDialogs::dispOutStateW20AndW30()
     QCOMPARE(indexOf(&w20, "DOS1_bit7"), 1);
     QCOMPARE(indexOf(&w20, "DOS2_bit4"), 1);
     clearAll(&w20);
-    child<gate::RadioGroup>(&w20, "DOS2_bit1")->button(1)->click();
+    child<RadioGroup>(&w20, "DOS2_bit1")->item(1)->click();
     // Bits 4-7 of byte 2 go back as read (F0), whatever the hidden groups say.
     QCOMPARE(w20.TakeState(QByteArray::fromHex("81F0")), QByteArray::fromHex("00F2"));
 
@@ -229,15 +229,15 @@ void TestGateDialogs::dispOutStateW20AndW30()
     QVERIFY(w30.PageControl1->isTabVisible(2));
     QCOMPARE(w30.DOS1_bit7->title(), QStringLiteral("焦電センサー入力確認用ＬＥＤ"));
     QCOMPARE(w30.PageControl1->tabText(2), QStringLiteral("汎用I/O"));
-    QCOMPARE(child<gate::RadioGroup>(&w30, "DOS3_bit3")->title(), QStringLiteral("汎用ＩＯ４"));
-    QCOMPARE(child<gate::RadioGroup>(&w30, "DOS3_bit0")->button(1)->text(), QStringLiteral("1"));
+    QCOMPARE(child<RadioGroup>(&w30, "DOS3_bit3")->title(), QStringLiteral("汎用ＩＯ４"));
+    QCOMPARE(child<RadioGroup>(&w30, "DOS3_bit0")->item(1)->text(), QStringLiteral("1"));
     w30.ShowState(QByteArray::fromHex("00E0A5"));
     QCOMPARE(indexOf(&w30, "DOS2_bit7"), 1);
     QCOMPARE(indexOf(&w30, "DOS3_bit0"), 1);
     QCOMPARE(indexOf(&w30, "DOS3_bit1"), 0);
     clearAll(&w30);
-    child<gate::RadioGroup>(&w30, "DOS2_bit6")->button(1)->click();
-    child<gate::RadioGroup>(&w30, "DOS3_bit1")->button(1)->click();
+    child<RadioGroup>(&w30, "DOS2_bit6")->item(1)->click();
+    child<RadioGroup>(&w30, "DOS3_bit1")->item(1)->click();
     QCOMPARE(w30.TakeState(QByteArray::fromHex("00E0A5")), QByteArray::fromHex("0040A2"));
 }
 
@@ -259,7 +259,7 @@ void TestGateDialogs::sensorStates()
     QCOMPARE(indexOf(&w30, "Person_bit0"), 0);
     QVERIFY(!w30.findChild<QWidget *>("IO_bit5")->isHidden());
     // Display only: a click changes nothing.
-    QTest::mouseClick(child<gate::RadioGroup>(&w30, "SW_bit0")->button(1), Qt::LeftButton);
+    QTest::mouseClick(child<RadioGroup>(&w30, "SW_bit0")->item(1), Qt::LeftButton);
     QCOMPARE(indexOf(&w30, "SW_bit0"), 0);
 }
 
@@ -346,7 +346,7 @@ void TestGateDialogs::countModeWords()
     QCOMPARE(w30.TakeWords(ones), ones);
     clearAll(&w30);
     QCOMPARE(w30.TakeWords(ones), (QList<uint16_t>{0xFECC, 0x00C0, 0xF800}));
-    QCOMPARE(child<gate::RadioGroup>(&w30, "RG_MW3_10")->button(0)->text(), QStringLiteral("有効"));
+    QCOMPARE(child<RadioGroup>(&w30, "RG_MW3_10")->item(0)->text(), QStringLiteral("有効"));
 }
 
 void TestGateDialogs::countValueEditor()
@@ -386,7 +386,7 @@ void TestGateDialogs::countDialogTimer()
     TGateCountDlg dlg(dir.filePath("log.csv"), [](CountValues &) { return false; });
     QCOMPARE(dlg.windowTitle(), QStringLiteral("人数カウントダイアログ"));
     QCOMPARE(dlg.IntEdit1->value(), 1);
-    QCOMPARE(dlg.RadioGroup1->index(), 0);
+    QCOMPARE(dlg.RadioGroup1->itemIndex(), 0);
     QVERIFY(dlg.pollTimer()->isActive());
     QCOMPARE(dlg.pollTimer()->interval(), 1000);
     for (const char *f : {"EdPeople1", "EdAlarm1", "EdPeople2", "EdAlarm2"})
@@ -398,11 +398,11 @@ void TestGateDialogs::countDialogTimer()
     dlg.IntEdit1->setText("2");
     QVERIFY(dlg.pollTimer()->isActive());
     QCOMPARE(dlg.pollTimer()->interval(), 2000);
-    dlg.RadioGroup1->button(1)->click();      // "オート"
+    dlg.RadioGroup1->item(1)->click();      // "オート"
     QVERIFY(!dlg.pollTimer()->isActive());
     dlg.IntEdit1->setText("3");
     QVERIFY(!dlg.pollTimer()->isActive());
-    dlg.RadioGroup1->button(0)->click();      // "マニュアル"
+    dlg.RadioGroup1->item(0)->click();      // "マニュアル"
     QVERIFY(dlg.pollTimer()->isActive());
     QCOMPARE(dlg.pollTimer()->interval(), 3000);
 
@@ -437,10 +437,10 @@ void TestGateDialogs::pollIsNeverReentered()
     failing.PollTick();
     QCOMPARE(fieldText(&failing, "EdPeople1"), QStringLiteral("0"));
     // "オート" does not poll.
-    failing.RadioGroup1->button(1)->click();
+    failing.RadioGroup1->item(1)->click();
     int autoPolls = 0;
     TGateCountDlg automatic(dir.filePath("log3.csv"), [&](CountValues &) { return ++autoPolls, true; });
-    automatic.RadioGroup1->button(1)->click();
+    automatic.RadioGroup1->item(1)->click();
     automatic.PollTick();
     QCOMPARE(autoPolls, 0);
 }

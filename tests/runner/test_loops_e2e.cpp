@@ -8,8 +8,8 @@
 #include "link/main_state.h"
 #include "link/options.h"
 #include "runner/loop_dialogs.h"
-#include "runner/runner_widgets.h"
 #include "ui/int_edit.h"
+#include "ui/radio_group.h"
 
 #include <QCheckBox>
 
@@ -28,7 +28,7 @@ int intValue(QWidget *dialog, const char *name)
 }
 int groupIndex(QWidget *dialog, const char *name)
 {
-    auto *g = dialog->findChild<kx9::ChoiceGroup *>(QLatin1String(name));
+    auto *g = dialog->findChild<kx9::RadioGroup *>(QLatin1String(name));
     return g ? g->itemIndex() : -2;
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 using namespace kx9;
 
@@ -22,6 +23,17 @@ int execWith(QDialog &dlg, std::function<void()> act)
         act();
     });
     return dlg.exec();
+}
+
+// The four input dialogs by number, in the order the tables use.
+std::unique_ptr<InputDialogBase> makeDialog(int dialog)
+{
+    switch (dialog) {
+    case 0: return std::make_unique<TInputIntDlg>();
+    case 1: return std::make_unique<TInp3Data1Dlg>();
+    case 2: return std::make_unique<TInp3Data2Dlg>();
+    default: return std::make_unique<TWrData1Dlg>();
+    }
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -48,6 +60,8 @@ private slots:
 
     void modalResults_data();
     void modalResults();
+    void enterWithTheFocusOnCancel_data();
+    void enterWithTheFocusOnCancel();
     void inputIntDialogControls();
     void inp3Data1Controls();
     void inp3Data2FocusFlag();
@@ -247,13 +261,7 @@ void TestUiInput::modalResults()
 {
     QFETCH(int, dialog);
     QFETCH(int, how);
-    std::unique_ptr<InputDialogBase> dlg;
-    switch (dialog) {
-    case 0: dlg = std::make_unique<TInputIntDlg>(); break;
-    case 1: dlg = std::make_unique<TInp3Data1Dlg>(); break;
-    case 2: dlg = std::make_unique<TInp3Data2Dlg>(); break;
-    default: dlg = std::make_unique<TWrData1Dlg>(); break;
-    }
+    std::unique_ptr<InputDialogBase> dlg = makeDialog(dialog);
     InputDialogBase *d = dlg.get();
     const int r = execWith(*d, [d, how] {
         switch (how) {
@@ -265,6 +273,35 @@ void TestUiInput::modalResults()
         }
     });
     QTEST(r, "result");
+}
+
+// OK is the default button: Enter presses it even while Cancel has the focus.
+void TestUiInput::enterWithTheFocusOnCancel_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("key");
+    const char *names[] = {"TInputIntDlg", "TInp3Data1Dlg", "TInp3Data2Dlg", "TWrData1Dlg"};
+    for (int d = 0; d < 4; ++d) {
+        QTest::newRow(QByteArray(names[d]) + " Return") << d << int(Qt::Key_Return);
+        QTest::newRow(QByteArray(names[d]) + " Enter") << d << int(Qt::Key_Enter);
+    }
+}
+
+void TestUiInput::enterWithTheFocusOnCancel()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, key);
+    std::unique_ptr<InputDialogBase> dlg = makeDialog(dialog);
+    InputDialogBase *d = dlg.get();
+    const int r = execWith(*d, [d, key] {
+        d->CancelBtn->setFocus();
+        QTRY_VERIFY(d->CancelBtn->hasFocus());
+        QTest::keyClick(d->CancelBtn, Qt::Key(key));
+        if (d->isVisible())
+            d->done(-1);   // the key pressed nothing
+    });
+    QCOMPARE(r, kModalOk);
+    QVERIFY(d->OKBtn->isDefault());
 }
 
 void TestUiInput::inputIntDialogControls()

@@ -1,0 +1,34 @@
+#include "ui/rf_loop_page.h"
+
+#include "ui/dialog_parts.h"
+#include "ui/int_edit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kx9 {
+
+RfLoopPage::RfLoopPage(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    EdRdStAddr = NumberBox(this, QStringLiteral("EdRdStAddr"), 10, 0, 255);
+    EdDataLen = NumberBox(this, QStringLiteral("EdDataLen"), 10, 0, 255);
+    const struct {
+        const char *caption;
+        IntEdit *box;
+    } rows[] = {{"読み出しスタートブロック（0-255）", EdRdStAddr}, {"読み出しデータ長（0-255)", EdDataLen}};
+    for (int r = 0; r < 2; ++r) {
+        auto *label = new QLabel(QString::fromUtf8(rows[r].caption), this);
+        label->setBuddy(rows[r].box);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(rows[r].box, r, 1);
+    }
+}
+
+QString RfLoopPage::title() { return QStringLiteral("RFLOOPモード"); }
+
+} // namespace kx9

@@ -136,10 +136,8 @@ void ParamDialogBase::addRfLoopPage()
 {
     auto *page = new RfLoopPage(PageControl1);
     AddPage(PageControl1, RfLoopPage::title(), page);
-    for (IntEdit *e : {page->EdRdStAddr, page->EdDataLen}) {
+    for (IntEdit *e : {page->EdRdStAddr, page->EdDataLen})
         controls_.insert(e->objectName(), e);
-        ranges_.insert(e->objectName(), {e->minimum(), e->maximum()});
-    }
 }
 
 void ParamDialogBase::addButtons(const QList<QWidget *> &before)

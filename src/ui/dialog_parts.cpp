@@ -27,7 +27,7 @@ void MakeOkCancel(QDialog *dlg, QPushButton *&ok, QPushButton *&cancel, const QS
             // The boxes show what the action receives, also when OK is
             // pressed without the focus ever leaving a box.
             for (IntEdit *e : dlg->findChildren<IntEdit *>())
-                e->setValue(e->value());
+                e->normalise();
             dlg->accept();
         });
     QObject::connect(cancel, &QPushButton::clicked, dlg, [dlg] { dlg->reject(); });

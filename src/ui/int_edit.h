@@ -49,6 +49,9 @@ public:
     // value wider than the box's kind is taken as 32 bits of it, so a signed
     // -1 stored in an unsigned box shows as 4294967295.
     void setStoredValue(qint64 value);
+    // Shows what value() hands over: a typed entry brought into the range (as
+    // when the focus leaves the box); a stored value stays as it is.
+    void normalise();
 
     // Text of a value in this box's radix and digit count (hexadecimal upper case).
     QString formatValue(qint64 value) const;
@@ -57,7 +60,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void normalise();
     void updateValidator();
     void showNumber(qint64 value);
     qint64 clamp(qint64 value) const;

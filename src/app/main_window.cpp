@@ -9,7 +9,9 @@
 #include "capture/capture_actions.h"
 #include "commands/ttcomxdlg.h"
 #include "config/config_actions.h"
-#include "config/settings_actions.h"
+#include "config/environment_actions.h"
+#include "config/peripheral_actions.h"
+#include "config/reader_param_actions.h"
 #include "gate/gate_actions.h"
 #include "link/ini_file.h"
 #include "link/tag_list.h"
@@ -94,7 +96,9 @@ TKX9AppForm::TKX9AppForm(const QString &iniPath, QWidget *parent) : QMainWindow(
     AttachActions(*this);
     AttachNetActions(*this);
     AttachConfigActions(*this);
-    AttachSettingsActions(*this);
+    AttachReaderParamActions(*this);
+    AttachPeripheralActions(*this);
+    AttachEnvironmentActions(*this);
     AttachGateActions(*this);
     AttachCaptureActions(*this);
     AttachRunnerActions(*this);

@@ -3,7 +3,9 @@
 // test host with the real communication module connected to kx9sim on a
 // loopback port, and the menu items and toolbar mode buttons these actions
 // attach to.
-#include "config/settings_actions.h"
+#include "config/environment_actions.h"
+#include "config/peripheral_actions.h"
+#include "config/reader_param_actions.h"
 #include "sim_process.h"
 #include "test_host.h"
 #include "wire_frame.h"
@@ -23,7 +25,9 @@ public:
         addModeButtons({"TBtSetCmdMode", "TBtSetATRMD", "TBtSetTest1Mode"});
         options.UseUSB = 2;
         openModule(simPort);
-        kx9::AttachSettingsActions(*this);
+        kx9::AttachReaderParamActions(*this);
+        kx9::AttachPeripheralActions(*this);
+        kx9::AttachEnvironmentActions(*this);
         window.show();
     }
 };

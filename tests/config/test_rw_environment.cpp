@@ -6,7 +6,9 @@
 #include "rw_fixture.h"
 
 #include "app/tag_grid.h"
-#include "config/settings_actions.h"
+#include "config/environment_actions.h"
+#include "config/peripheral_actions.h"
+#include "config/reader_param_actions.h"
 #include "link/options.h"
 
 #include <QCheckBox>
@@ -42,7 +44,9 @@ private:
     void open(AppFixture &fx, const QByteArray &extra)
     {
         fx.create(options(extra));
-        kx9::AttachSettingsActions(*fx.window);
+        kx9::AttachReaderParamActions(*fx.window);
+        kx9::AttachPeripheralActions(*fx.window);
+        kx9::AttachEnvironmentActions(*fx.window);
     }
     void trigger(AppFixture &fx) { fx.window->findAction(QStringLiteral("MnConfig1"))->trigger(); }
 };

@@ -3,7 +3,9 @@
 // kx9sim connecting to it), the real script runner answering the real
 // dialogs, with this folder's actions attached as the main window attaches them.
 #include "app/main_window.h"
-#include "config/settings_actions.h"
+#include "config/environment_actions.h"
+#include "config/peripheral_actions.h"
+#include "config/reader_param_actions.h"
 #include "rw_fixture.h"
 #include "script/script_parser.h"
 #include "script/script_runner.h"
@@ -65,7 +67,9 @@ void TestRwScript::scriptSetsParametersRelayAndEnvironment()
     kx9::ScriptRunner runner(std::move(*program), out, err);
     runner.beginStartup();
     auto window = std::make_unique<kx9::TKX9AppForm>(ini);
-    kx9::AttachSettingsActions(*window);
+    kx9::AttachReaderParamActions(*window);
+    kx9::AttachPeripheralActions(*window);
+    kx9::AttachEnvironmentActions(*window);
     connect(window.get(), &kx9::TKX9AppForm::startUpFinished, &runner, [&](bool running) {
         if (running)
             runner.run(window.get());

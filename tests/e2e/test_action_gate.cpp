@@ -41,6 +41,7 @@ private slots:
     void nothingStartsInsideAnotherActionsWait_data();
     void nothingStartsInsideAnotherActionsWait();
     void aModeButtonPressedDuringAWaitKeepsItsState();
+    void nothingStartsDuringASerialPortCheck();
     void aThrowingActionGivesBackWindowAndLog();
     void aServerPortInUseBringsTheLanDialogBack();
 
@@ -155,6 +156,37 @@ void TestActionGate::aModeButtonPressedDuringAWaitKeepsItsState()
     QCOMPARE(checkStates(*m_), states);
     QVERIFY(cmd->isChecked());
     QVERIFY(!auto_->isChecked());
+}
+
+void TestActionGate::nothingStartsDuringASerialPortCheck()
+{
+    // The reader on a pty at 19200: the check's 9600 probe of COM5 waits in
+    // vain for two seconds, and picks land inside that wait.
+    cleanup();
+    Monitor m({}, QStringLiteral("fMenuDisp=1\r\n"), Monitor::Link::Serial);
+    QVERIFY2(m.ok, qPrintable(m.error));
+    const int before = m.received();
+    // COM1 to COM4 do not exist here: each says so on the way to COM5.
+    for (int n = 1; n <= 4; ++n)
+        m.driver.expectMessage(QStringLiteral("COM%1がオープン出来ません!!").arg(n)).pressOk();
+    int fired = 0;
+    QTimer::singleShot(700, m.window.get(), [&] {
+        ++fired;
+        m.item(QStringLiteral("MnInventory16Slots1"))->trigger();
+        m.item(QStringLiteral("MnChkPort"))->trigger();   // a second check
+        m.item(QStringLiteral("MnPing"))->trigger();
+    });
+    m.item(QStringLiteral("MnChkPort"))->trigger();
+    QCOMPARE(fired, 1);
+    QTest::qWait(300);
+    const QStringList log = m.log();
+    QCOMPARE(log.count(QStringLiteral("------- Check KX9 R/W ---------- ")), 1);
+    QCOMPARE(log.count(QStringLiteral("Find KX9 R/W ")), 1);
+    QVERIFY2(log.contains(QStringLiteral("PORT:5")), qPrintable(log.join('\n')));
+    // Only the check's probes (ROM version queries) reached the reader.
+    for (const QByteArray &f : m.receivedSince(before))
+        QVERIFY2(f.size() > 2 && f.at(2) == 'O', f.toHex(' ').constData());
+    QVERIFY2(m.driver.ok(), qPrintable(m.driver.report()));
 }
 
 void TestActionGate::aThrowingActionGivesBackWindowAndLog()

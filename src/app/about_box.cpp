@@ -18,7 +18,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
-    lay->addWidget(icon, 0, 0, 4, 1, Qt::AlignTop);
+    lay->addWidget(icon, 0, 0, 5, 1, Qt::AlignTop);
     const struct {
         const char *name;
         QString text;
@@ -26,6 +26,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
         {"ProductName", QString::fromUtf8(KX9_PRODUCT_NAME)},
         {"Version", QStringLiteral("     Version ") + QString::fromUtf8(KX9_VERSION)},
         {"Copyright", QString::fromUtf8(KX9_NOTICE)},
+        {"License", QString::fromUtf8(KX9_LICENSE)},
         {"Comments", QString::fromUtf8(KX9_DESCRIPTION)},
     };
     int row = 0;

@@ -63,6 +63,8 @@ TCustomCommX::TCustomCommX(QObject *parent, std::unique_ptr<SerialBackend> backe
     : QObject(parent), backend_(backend ? std::move(backend) : std::make_unique<TermiosSerialBackend>())
 {
     charTimeMs_ = characterTimeMs(bitRate_);
+    connect(this, &TCustomCommX::rxEventWaiting, this, &TCustomCommX::deliver, Qt::QueuedConnection);
+    connect(this, &TCustomCommX::txErrorsWaiting, this, &TCustomCommX::deliverTxErrors, Qt::QueuedConnection);
 }
 
 TCustomCommX::~TCustomCommX()
@@ -564,15 +566,34 @@ bool TCustomCommX::handOff(const std::shared_ptr<RxSession> &s, int message, int
     if (s->ending)
         return false;
     s->handled = false;
+    s->waiting = true;
+    s->message = message;
+    s->arg = arg;
     // Posted, then waited for: the same as a blocking queued call, except that
     // a closing port can release the wait (see stopThreads).
-    QMetaObject::invokeMethod(this, [this, s, message, arg] { deliver(s, message, arg); }, Qt::QueuedConnection);
+    emit rxEventWaiting(QPrivateSignal());
     s->cv.wait(lock, [&] { return s->handled || s->ending; });
     return !s->ending;
 }
 
-void TCustomCommX::deliver(const std::shared_ptr<RxSession> &s, int message, int arg)
+void TCustomCommX::deliver()
 {
+    // The session of this opening. A call posted by an earlier opening (or
+    // run inside a handler) finds either nothing waiting and is dropped, or
+    // the event of this one, whose own call then finds nothing: each event
+    // runs once.
+    const std::shared_ptr<RxSession> s = rxSession_;
+    if (!s)
+        return;
+    int message, arg;
+    {
+        std::lock_guard lock(s->m);
+        if (!s->waiting || s->ending)
+            return;
+        s->waiting = false;
+        message = s->message;
+        arg = s->arg;
+    }
     // Tell the thread it may go on, whatever the handler does (it may close
     // the port, reopen it or destroy this object).
     struct Done {
@@ -586,9 +607,6 @@ void TCustomCommX::deliver(const std::shared_ptr<RxSession> &s, int message, int
             s->cv.notify_all();
         }
     } done{s};
-    // An event of an earlier opening that arrived after the close is dropped.
-    if (s != rxSession_)
-        return;
     dispatch(message, arg);
 }
 
@@ -627,8 +645,25 @@ void TCustomCommX::postErrorBits(int bits)
         return;
     // From the transmit thread the error is posted, not handed over: the GUI
     // thread may be waiting for this thread in ClearTransBuf.
-    QMetaObject::invokeMethod(
-        this, [this, bits] { if (open_) dispatch(MsgError, bits); }, Qt::QueuedConnection);
+    {
+        std::lock_guard lock(txErrorMutex_);
+        txErrors_.push_back(bits);
+    }
+    emit txErrorsWaiting(QPrivateSignal());
+}
+
+void TCustomCommX::deliverTxErrors()
+{
+    int bits;
+    {
+        std::lock_guard lock(txErrorMutex_);
+        if (txErrors_.empty())
+            return;
+        bits = txErrors_.front();
+        txErrors_.pop_front();
+    }
+    if (open_)
+        dispatch(MsgError, bits);
 }
 
 int TCustomCommX::ReceiveBlock(uint8_t *buffer, int count)

@@ -127,17 +127,29 @@ public:
     // One character time in ms as the transmit thread waits it: 1000 / (rate / 10) + 1.
     static int characterTimeMs(int bitRate);
 
+signals:
+    // From the port's threads to the GUI thread (queued): an event waits in
+    // the receive session, line errors wait in the transmit side's list.
+    void rxEventWaiting(QPrivateSignal);
+    void txErrorsWaiting(QPrivateSignal);
+
 private:
     struct Chunk {
         std::unique_ptr<uint8_t[]> bytes;
         int size = 0;
     };
     // One opening's hand-off between the receive thread and the GUI thread.
+    // The event itself travels here, under the lock, rather than in the
+    // queued call: the GUI thread takes it under the same lock, which every
+    // thread checker can follow (Qt's event queue is hidden from them).
     struct RxSession {
         std::mutex m;
         std::condition_variable cv;
         bool handled = true;
         bool ending = false;
+        bool waiting = false;   // the event below is not taken yet
+        int message = 0;
+        int arg = 0;
     };
     enum Message { MsgReceive = 0x500, MsgBreak = 0x501, MsgError = 0x502 };
 
@@ -159,10 +171,14 @@ private:
     // Receive thread: hands one event to the GUI thread and waits until it was
     // handled or the port is closing. False when closing.
     bool handOff(const std::shared_ptr<RxSession> &session, int message, int arg);
-    void deliver(const std::shared_ptr<RxSession> &session, int message, int arg);
+    // GUI thread: runs the event waiting in the open session, then lets the
+    // receive thread go on.
+    void deliver();
     void dispatch(int message, int arg);
     int takeErrorBits();
     void postErrorBits(int bits);
+    // GUI thread: reports the oldest line errors the transmit thread posted.
+    void deliverTxErrors();
     void stopThreads();
 
     std::unique_ptr<SerialBackend> backend_;
@@ -192,6 +208,8 @@ private:
     int queuedChunks_ = 0;
     std::mutex writeMutex_;
     std::mutex lineErrorMutex_;
+    std::mutex txErrorMutex_;
+    std::deque<int> txErrors_;   // posted by the transmit thread, oldest first
     std::atomic<bool> discard_{false};
     std::atomic<bool> txEnding_{false};
     std::atomic<int> charTimeMs_{2};

@@ -4,9 +4,34 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace kx9 {
 
 namespace {
+TcpKeepAlive &keepAliveSetting()
+{
+    static TcpKeepAlive k;
+    return k;
+}
+
+// Probes the peer of an idle connection; when they go unanswered (or are
+// answered by a reset) the socket fails and the error handler closes it.
+void applyKeepAlive(QTcpSocket *socket)
+{
+    const qintptr fd = socket->socketDescriptor();
+    if (fd < 0)
+        return;
+    const TcpKeepAlive &k = keepAliveSetting();
+    const int on = 1;
+    ::setsockopt(int(fd), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPIDLE, &k.idleSeconds, sizeof k.idleSeconds);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPINTVL, &k.intervalSeconds, sizeof k.intervalSeconds);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPCNT, &k.probes, sizeof k.probes);
+}
+
 // Reads at most `max` bytes of what waits on the socket into the host's ring.
 // Returns true when more is waiting (the caller raises the read event again).
 bool readChunk(QTcpSocket *socket, LinkHost &host, int max)
@@ -76,6 +101,16 @@ void TcpServerChannel::close()
     dropAll();
 }
 
+void TcpServerChannel::SetKeepAlive(const TcpKeepAlive &keepAlive)
+{
+    keepAliveSetting() = keepAlive;
+}
+
+TcpKeepAlive TcpServerChannel::KeepAlive()
+{
+    return keepAliveSetting();
+}
+
 quint16 TcpServerChannel::listeningPort() const
 {
     return server_->isListening() ? server_->serverPort() : 0;
@@ -84,6 +119,7 @@ quint16 TcpServerChannel::listeningPort() const
 void TcpServerChannel::onNewConnection()
 {
     while (QTcpSocket *s = server_->nextPendingConnection()) {
+        applyKeepAlive(s);
         sockets_.append(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onRead(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] { onDisconnected(s); });

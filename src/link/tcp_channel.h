@@ -13,10 +13,24 @@ class QTimer;
 
 namespace kx9 {
 
+// TCP keep-alive on the connections the server accepts. A reader that
+// restarted or lost its cable sends nothing to say so; without probes its old
+// connection (and its descriptor) would stay open for good.
+struct TcpKeepAlive {
+    int idleSeconds = 10;      // silence before the first probe
+    int intervalSeconds = 5;   // between unanswered probes
+    int probes = 3;            // unanswered probes before the connection is dropped
+};
+
 class TcpServerChannel : public LinkChannel {
     Q_OBJECT
 public:
     static constexpr int kMaxRead = 256;   // bytes taken per read event
+
+    // The keep-alive of connections accepted from now on, for every server
+    // of the program (the tests shorten it).
+    static void SetKeepAlive(const TcpKeepAlive &keepAlive);
+    static TcpKeepAlive KeepAlive();
 
     TcpServerChannel(LinkHost &host, int port, QObject *parent = nullptr);
     ~TcpServerChannel() override;

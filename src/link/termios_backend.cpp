@@ -114,10 +114,16 @@ bool TermiosSerialBackend::open(const QString &device, QString *reason)
     if (::tcgetattr(fd_, &t) != 0)
         return fail(errno);   // not a terminal
     // Not shared: another program (or a second monitor) that locks the same
-    // way is refused; TIOCEXCL also keeps out programs that do not lock.
+    // way is refused; TIOCEXCL also keeps out programs that do not lock. A
+    // port already made exclusive is refused as well: the kernel lets root
+    // open it all the same, and taking it would share it with its holder.
+    // The flag is the holder's: a refused open leaves it as it found it.
+    int held = 0;
+    if (::ioctl(fd_, TIOCGEXCL, &held) == 0 && held)
+        return fail(EBUSY);
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
         return fail(errno == EWOULDBLOCK ? EBUSY : errno);
-    ::ioctl(fd_, TIOCEXCL);
+    exclusive_ = ::ioctl(fd_, TIOCEXCL) == 0;
 
     // Byte-transparent line: no echo, no line editing, no translation, no
     // signals; reads return at once with what waits.
@@ -160,11 +166,14 @@ void TermiosSerialBackend::close()
     if (fd_ >= 0) {
         // The exclusive flag belongs to the terminal, not to our descriptor:
         // a pty whose other program keeps it open would stay closed to us
-        // (and to every user but root) after we let it go.
-        ::ioctl(fd_, TIOCNXCL);
+        // (and to every user but root) after we let it go. Only a flag we
+        // set is cleared; one a refused open found belongs to its holder.
+        if (exclusive_)
+            ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);   // also releases the lock
     }
     epollFd_ = wakeFd_ = fd_ = -1;
+    exclusive_ = false;
     watching_ = false;
     haveCounters_ = false;
 }

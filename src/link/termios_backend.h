@@ -68,6 +68,7 @@ private:
     int fd_ = -1;
     int wakeFd_ = -1;
     int epollFd_ = -1;
+    bool exclusive_ = false;       // we made the terminal exclusive (TIOCEXCL)
     bool watching_ = false;        // the port is still in the event set
     bool haveCounters_ = false;
     Counters base_;

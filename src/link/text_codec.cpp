@@ -94,7 +94,17 @@ QString DecodeCp932(const char *bytes, int size)
     dec.resetState();
     QByteArray in(bytes, size);
     toIcuControls(in);
-    return dec.decode(in);
+    // A lead byte at the very end waits in the converter for a trail byte
+    // that never comes, and would vanish from the text. A zero byte after it
+    // (never a trail byte) makes the converter show it as it shows a lone
+    // lead byte anywhere else; the zero's own character is taken off again.
+    const bool tail = uint8_t(in.back()) >= 0x80;
+    if (tail)
+        in.append('\0');
+    QString text = dec.decode(in);
+    if (tail && !text.isEmpty() && text.back() == QChar(0))
+        text.chop(1);
+    return text;
 }
 
 QString DecodeCp932(const QByteArray &bytes)

@@ -88,6 +88,8 @@ bool TSPTUsbC1::UsbOpen()
         log(QStringLiteral("DeviceName = (") + DevicePath() + QStringLiteral(")\n"));
     flushHint();
     inPipe_ = OpenPipe(UsbPipe::In);
+    inPipePath_ = pipePath_;
+    inFaultLogged_ = false;
     outPipe_ = OpenPipe(UsbPipe::Out);
     if (inPipe_ <= 0 || outPipe_ <= 0)
         return false;
@@ -152,7 +154,33 @@ int TSPTUsbC1::UsbRead(uint8_t *buffer, int max)
     if (inPipe_ <= 0 || !buffer || max <= 0)
         return 0;
     const int n = transfer_.read(inPipe_, buffer, max);
-    return n > 0 ? std::min(n, max) : 0;
+    if (n > 0) {
+        inFaultLogged_ = false;
+        return std::min(n, max);
+    }
+    // A device that is gone stays gone (there is no reconnection); any other
+    // failure is a transfer the reader stalled or the bus spoilt.
+    if (n < 0 && n != UsbErrorNoDevice && n != UsbErrorInvalidParam)
+        recoverInput(n);
+    return 0;
+}
+
+void TSPTUsbC1::recoverInput(int error)
+{
+    // Without this the pipe stays halted and every later read fails, so the
+    // link would go deaf while writes still go out.
+    const int cleared = transfer_.clearHalt(inPipe_);
+    // Once per fault, not per poll: a reader that keeps stalling would
+    // otherwise fill the log ten lines a second.
+    if (inFaultLogged_)
+        return;
+    inFaultLogged_ = true;
+    QString line = QStringLiteral("Failed to read (") + inPipePath_ + QStringLiteral(") = ") + UsbErrorText(error);
+    if (cleared == UsbOk)
+        line += QStringLiteral(": halt cleared, reading again");
+    else
+        line += QStringLiteral(": clearing the halt failed = ") + UsbErrorText(cleared);
+    log(line);
 }
 
 } // namespace kx9

@@ -29,7 +29,9 @@ public:
     // closed or the write failed. `written` gets what went out.
     bool UsbWrite(const uint8_t *bytes, int count, int &written);
     // At most `max` bytes that arrived; 0 when the input pipe is closed, the
-    // read failed or nothing is waiting. Never waits for input.
+    // read failed or nothing is waiting. Never waits for input. An IN
+    // transfer that stalled or failed is recovered here (its halt cleared,
+    // the reads started again) and logged once, until input flows again.
     int UsbRead(uint8_t *buffer, int max);
 
     bool Opened() const { return opened_; }
@@ -56,6 +58,8 @@ private:
     void noteError(int error);
     // Logs the permission hint once a refusal has been shown.
     void flushHint();
+    // A read of the input pipe failed with `error`: clears the halt.
+    void recoverInput(int error);
 
     UsbTransfer &transfer_;
     LogFn appLog_;
@@ -66,7 +70,9 @@ private:
     bool opened_ = false;
     bool permissionDenied_ = false;
     bool pendingHint_ = false;
+    bool inFaultLogged_ = false;   // since the input last brought bytes
     QString pipePath_;
+    QString inPipePath_;
 };
 
 } // namespace kx9

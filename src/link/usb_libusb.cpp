@@ -30,7 +30,9 @@ struct LibUsbTransfer::InStream {
     QVector<QByteArray> buffers;
     QVector<bool> inFlight;
     QByteArray queue;
-    int error = UsbOk;     // the pipe failed (the device is gone): reads fail once the queue is empty
+    // A read stalled or failed, or the device is gone: reads fail with it
+    // once the queue is empty, until a cleared halt (recover) restarts them.
+    int error = UsbOk;
 
     static void LIBUSB_CALL done(libusb_transfer *t)
     {
@@ -44,6 +46,8 @@ struct LibUsbTransfer::InStream {
             s->submitIdle();
             break;
         case LIBUSB_TRANSFER_CANCELLED:
+            // Cancelled to clear a halt: what it had brought is kept.
+            s->queue.append(reinterpret_cast<const char *>(t->buffer), t->actual_length);
             break;
         case LIBUSB_TRANSFER_NO_DEVICE:
             s->error = UsbErrorNoDevice;
@@ -81,19 +85,40 @@ struct LibUsbTransfer::InStream {
 
     bool anyInFlight() const { return std::find(inFlight.begin(), inFlight.end(), true) != inFlight.end(); }
 
-    ~InStream()
+    // Cancels the reads in flight and waits (up to a second) until libusb
+    // has given them back; true when none is left in flight.
+    bool cancelAll()
     {
         for (int i = 0; i < transfers.size(); ++i)
             if (inFlight[i])
                 libusb_cancel_transfer(transfers[i]);
-        // Cancelled reads complete through the event handler; a transfer is
-        // freed only once libusb is done with it.
+        // Cancelled reads complete through the event handler.
         const QDeadlineTimer deadline(1000);
         while (anyInFlight() && !deadline.hasExpired()) {
             timeval tv{0, 50 * 1000};
             libusb_handle_events_timeout_completed(ctx, &tv, nullptr);
         }
-        if (anyInFlight()) {
+        return !anyInFlight();
+    }
+
+    // After a read stalled or failed: the halt is cleared with no read in
+    // flight on the endpoint, then the reads go out again.
+    int recover()
+    {
+        if (!cancelAll())
+            return UsbErrorBusy;
+        const int r = libusb_clear_halt(claim->handle, claim->inEndpoint);
+        if (r != LIBUSB_SUCCESS)
+            return r;
+        error = UsbOk;
+        submitIdle();
+        return error;
+    }
+
+    ~InStream()
+    {
+        // A transfer is freed only once libusb is done with it.
+        if (!cancelAll()) {
             // libusb still owns them: leaking is safer than freeing under it.
             for (libusb_transfer *t : transfers)
                 t->callback = [](libusb_transfer *) {};
@@ -366,6 +391,17 @@ int LibUsbTransfer::read(int pipe, uint8_t *buffer, int max)
     s.queue.remove(0, n);
     s.submitIdle();
     return n;
+}
+
+int LibUsbTransfer::clearHalt(int pipe)
+{
+    const auto it = handles_.constFind(pipe);
+    if (it == handles_.constEnd() || !it.value()->isPipe)
+        return UsbErrorInvalidParam;
+    Handle &h = *it.value();
+    if (h.pipe == UsbPipe::Out)
+        return libusb_clear_halt(h.claim->handle, h.claim->outEndpoint);
+    return h.in ? h.in->recover() : UsbErrorInvalidParam;
 }
 
 void LibUsbTransfer::close(int handle)

@@ -39,6 +39,7 @@ public:
     int openPipe(const QString &path, UsbPipe pipe) override;
     int write(int pipe, const uint8_t *bytes, int count, int &written) override;
     int read(int pipe, uint8_t *buffer, int max) override;
+    int clearHalt(int pipe) override;
     void close(int handle) override;
 
     // The path text of a device: bus, port path and IDs.

@@ -83,6 +83,10 @@ public:
     // waits. Returns the count (0: nothing waiting) or an error < 0 (the
     // device is gone, the pipe failed). Writes nothing to `buffer` on an error.
     virtual int read(int pipe, uint8_t *buffer, int max) = 0;
+    // Clears the halt of a pipe whose transfer stalled or failed (a read or
+    // write that returned an error other than UsbErrorNoDevice) and, on an IN
+    // pipe, puts its reads back in flight. Returns UsbOk or an error.
+    virtual int clearHalt(int pipe) = 0;
     // Closes a device or pipe handle; the claim ends with the last handle on it.
     virtual void close(int handle) = 0;
 };

@@ -290,11 +290,14 @@ private slots:
     {
         AppFixture f;
         f.create(AppFixture::TcpServerOptions());
-        QString version, product;
+        QString version, product, notice, license;
         f.driver.expect(QStringLiteral("TAboutBox"))
             .then([&](QWidget *d) {
                 version = d->findChild<QLabel *>(QStringLiteral("Version"))->text();
                 product = d->findChild<QLabel *>(QStringLiteral("ProductName"))->text();
+                notice = d->findChild<QLabel *>(QStringLiteral("Copyright"))->text();
+                if (auto *l = d->findChild<QLabel *>(QStringLiteral("License")))
+                    license = l->text();
             })
             .press(QStringLiteral("OKButton"));
         f.window->findAction(QStringLiteral("MnAbout"))->trigger();
@@ -302,6 +305,8 @@ private slots:
         QVERIFY(version.startsWith(QStringLiteral("     Version ")));
         QVERIFY(version.size() > 13);
         QVERIFY(!product.isEmpty());
+        QCOMPARE(notice, QStringLiteral("Copyright (C) 2026 the kx9monitor developers"));
+        QCOMPARE(license, QStringLiteral("Released under the MIT License (see LICENSE)."));
     }
 };
 

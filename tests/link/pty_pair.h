@@ -6,6 +6,7 @@
 #include <QString>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -50,6 +51,14 @@ public:
         ::tcgetattr(slave_, &t);
         return t;
     }
+    // The terminal's exclusive flag (TIOCEXCL), whoever set it; setting it
+    // here stands for another program that holds the port that way.
+    bool exclusive() const
+    {
+        int on = 0;
+        return ::ioctl(slave_, TIOCGEXCL, &on) == 0 && on != 0;
+    }
+    bool setExclusive(bool on) const { return ::ioctl(slave_, on ? TIOCEXCL : TIOCNXCL) == 0; }
     // Blocking write of everything (the kernel holds the writer back while
     // the terminal's input queue is full).
     bool writeAll(const QByteArray &bytes) const

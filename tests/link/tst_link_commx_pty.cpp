@@ -4,6 +4,8 @@
 #include "pty_pair.h"
 
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <thread>
 
 using namespace kx9;
@@ -199,6 +201,55 @@ private slots:
         first->PortClose();
         second->PortOpen();
         QVERIFY(second->IsOpen());
+    }
+
+    // An open refused because someone else holds the port leaves the
+    // terminal's exclusive flag as it was: a refused opener that cleared it
+    // would let every later program in beside the holder.
+    void aRefusedOpenLeavesTheExclusiveFlagAlone_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("another monitor (lock and flag)") << "monitor" << true;
+        QTest::newRow("a program that only sets the flag") << "flag" << true;
+        QTest::newRow("a program that only locks") << "lock" << false;
+    }
+    void aRefusedOpenLeavesTheExclusiveFlagAlone()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, flag);
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        std::unique_ptr<TCommX> first;
+        int locked = -1;
+        if (holder == "monitor") {
+            first = portOn(pty.path());
+            first->PortOpen();
+        } else if (holder == "flag") {
+            QVERIFY(pty.setExclusive(true));
+        } else {
+            locked = ::open(pty.path().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+            QVERIFY(locked >= 0);
+            QCOMPARE(::flock(locked, LOCK_EX | LOCK_NB), 0);
+        }
+        QCOMPARE(pty.exclusive(), flag);
+
+        auto second = portOn(pty.path());
+        QCOMPARE(raised([&] { second->PortOpen(); }), QStringLiteral("ポートをオープンできませんでした"));
+        QVERIFY(!second->IsOpen());
+        QCOMPARE(pty.exclusive(), flag);
+        // Still refused, and the holder still has the line.
+        QCOMPARE(raised([&] { second->PortOpen(); }), QStringLiteral("ポートをオープンできませんでした"));
+        QCOMPARE(pty.exclusive(), flag);
+        if (first) {
+            QVERIFY(first->TransBlock(QByteArray("held")));
+            QCOMPARE(pty.read(4, 3000), QByteArray("held"));
+            first->PortClose();
+            QVERIFY(!pty.exclusive());   // the holder clears its own flag
+        }
+        if (locked >= 0)
+            ::close(locked);
+        pty.setExclusive(false);
     }
 };
 

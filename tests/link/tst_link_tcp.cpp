@@ -3,8 +3,10 @@
 #include "link/comm_module.h"
 #include "link/frame.h"
 #include "link/main_state.h"
+#include "link/tcp_channel.h"
 #include "link_test_util.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <sys/resource.h>
 #include <QSignalSpy>
@@ -13,6 +15,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kx9;
 using kx9test::hex;
@@ -518,6 +531,146 @@ private slots:
     }
 };
 
+// ---- server side: peers that vanish without a word
+namespace {
+
+// The calling thread in a network namespace of its own (only a loopback
+// device, which the test can pull like a cable), and back out again.
+class PrivateNetwork {
+public:
+    ~PrivateNetwork() { leave(); }
+    // Empty when entered, else why not (for QSKIP).
+    QString enter()
+    {
+        home_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+        if (home_ < 0 || ::unshare(CLONE_NEWNET) != 0)
+            return QStringLiteral("cannot make a network namespace: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return setLoopback(true) ? QString() : QStringLiteral("cannot bring the namespace's loopback up");
+    }
+    bool setLoopback(bool up)
+    {
+        const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ifreq ifr{};
+        std::strcpy(ifr.ifr_name, "lo");
+        bool ok = s >= 0 && ::ioctl(s, SIOCGIFFLAGS, &ifr) == 0;
+        if (ok) {
+            ifr.ifr_flags = short(up ? (ifr.ifr_flags | IFF_UP) : (ifr.ifr_flags & ~IFF_UP));
+            ok = ::ioctl(s, SIOCSIFFLAGS, &ifr) == 0;
+        }
+        if (s >= 0)
+            ::close(s);
+        return ok;
+    }
+    void leave()
+    {
+        if (home_ >= 0) {
+            ::setns(home_, CLONE_NEWNET);
+            ::close(home_);
+            home_ = -1;
+        }
+    }
+
+private:
+    int home_ = -1;
+};
+
+// The sockets among the process's open descriptors.
+int openSockets()
+{
+    int n = 0;
+    const QString fds = QStringLiteral("/proc/self/fd/");
+    for (const QString &name : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        if (::readlink(QString(fds + name).toLocal8Bit().constData(), target, sizeof target - 1) > 0
+            && std::strncmp(target, "socket:", 7) == 0)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestLinkTcpKeepAlive : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    AppOptions opts_;
+    MainState state_;
+    kx9test::MemoryLog log_;
+
+private slots:
+    // Probes after a second of silence, one a second, two unanswered drop it:
+    // the kernel's floor, so the test does not wait the program's own times.
+    void initTestCase() { TcpServerChannel::SetKeepAlive(TcpKeepAlive{1, 1, 2}); }
+    void cleanupTestCase() { TcpServerChannel::SetKeepAlive(TcpKeepAlive{}); }
+
+    // Readers whose connections vanish without a FIN: each accepted socket is
+    // found out by its keep-alive probes and closed, so none of their
+    // descriptors stays behind.
+    void vanishedPeersAreClosed_data()
+    {
+        QTest::addColumn<bool>("silent");
+        // Its side forgot the connection, so a probe is answered by a reset.
+        QTest::newRow("reader restarted") << false;
+        // Nothing answers at all.
+        QTest::newRow("cable pulled") << true;
+    }
+    void vanishedPeersAreClosed()
+    {
+        QFETCH(bool, silent);
+        PrivateNetwork net;
+        if (silent) {
+            const QString why = net.enter();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+        }
+        log_.lines.clear();
+        const int before = openSockets();
+        LinkConfig cfg;
+        cfg.LinkMode = 2;
+        cfg.TcpServerMode = 1;
+        cfg.TcpListenPort = 0;   // ephemeral
+        auto m = std::make_unique<CommModule>(cfg, dir_.filePath("k.ini"), opts_, state_, &log_);
+        m->Open();
+        QVERIFY(m->ListeningPort() != 0);
+
+        constexpr int kPeers = 3;
+        std::vector<int> peers;
+        for (int i = 0; i < kPeers; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            peers.push_back(fd);
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(m->ListeningPort());
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to), 0);
+        }
+        QTRY_COMPARE(log_.count(QStringLiteral("ActiveConnections: %1").arg(kPeers)), 1);
+        QVERIFY(m->IsLinkOpen());
+        QCOMPARE(openSockets(), before + 1 + 2 * kPeers);   // the listener, the peers and their accepted ends
+
+        if (silent) {
+            QVERIFY(net.setLoopback(false));   // the FINs of the closes below go nowhere
+        } else {
+            // In repair mode a socket closes without a word to its peer.
+            const int on = 1;
+            if (::setsockopt(peers.front(), IPPROTO_TCP, TCP_REPAIR, &on, sizeof on) != 0)
+                QSKIP("a socket cannot be closed silently here (TCP_REPAIR needs CAP_NET_ADMIN)");
+            for (int fd : peers)
+                QVERIFY(::setsockopt(fd, IPPROTO_TCP, TCP_REPAIR, &on, sizeof on) == 0);
+        }
+        for (int fd : peers)
+            ::close(fd);
+        QCOMPARE(openSockets(), before + 1 + kPeers);
+
+        QTRY_COMPARE_WITH_TIMEOUT(log_.count("ServerSocket1ClientDisconnect"), kPeers, 15000);
+        QVERIFY(!m->IsLinkOpen());
+        QTRY_COMPARE(openSockets(), before + 1);
+        m.reset();
+        QCOMPARE(openSockets(), before);
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -528,6 +681,10 @@ int main(int argc, char **argv)
     }
     {
         TestLinkTcpClient t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestLinkTcpKeepAlive t;
         status |= QTest::qExec(&t, argc, argv);
     }
     return status;

@@ -369,6 +369,46 @@ private slots:
         QCOMPARE(m->UsbLink()->staging().count(), 0);
     }
 
+    // An IN transfer that stalls or fails halts the pipe: the halt is
+    // cleared and reading goes on, so the reply still arrives. One line per
+    // fault, however many polls it takes; a fault after input flowed again
+    // is a new one.
+    void aFailedInTransferIsRecovered_data()
+    {
+        QTest::addColumn<QList<int>>("faults");
+        QTest::newRow("stall") << QList<int>{UsbErrorPipe};
+        QTest::newRow("transfer error") << QList<int>{UsbErrorIo};
+        QTest::newRow("overflow") << QList<int>{UsbErrorOverflow};
+        QTest::newRow("stalls again after each clearing") << QList<int>{UsbErrorPipe, UsbErrorPipe, UsbErrorIo};
+    }
+    void aFailedInTransferIsRecovered()
+    {
+        QFETCH(QList<int>, faults);
+        FakeUsbBus fake;
+        FakeUsbBus::Device &dev = fake.addReader(kA);
+        auto m = makeModule();
+        QStringList appLog;
+        m->SetAppLog([&](const QString &l) { appLog << l; });
+        m->Open();
+        QVERIFY(m->UsbLink() && m->UsbLink()->usb().Opened());
+        auto timer = drainEvery100ms(*m);
+        const QString line = "Failed to read (" + kA + "\\PIPE01) = " + UsbErrorText(faults.first())
+                             + ": halt cleared, reading again";
+        for (int round = 1; round <= 2; ++round) {
+            appLog.clear();
+            dev.inFaults = faults;
+            const int cleared = dev.haltsCleared;
+            QVERIFY(m->SendCommand(QStringLiteral("ＲＯＭのバージョン情報"), 'O', QByteArray::fromHex("9000")));
+            QVERIFY(m->WaitAck());
+            const QList<QByteArray> replies = dev.simFrames("TX");
+            QCOMPARE(replies.size(), round);
+            QCOMPARE(m->LastReply().bytes(), replies.last());
+            QCOMPARE(appLog, QStringList{line});
+            QCOMPARE(dev.haltsCleared - cleared, int(faults.size()));
+            QVERIFY(dev.inFaults.isEmpty());
+        }
+    }
+
     void portCheck_data()
     {
         QTest::addColumn<int>("choice");

@@ -9,6 +9,7 @@
 //   auto &dev = bus.addReader("USB bus 1 port 2 ID 1209:0001");
 //   dev.control("tag add E004010012345678");  // kx9sim control commands
 //   dev.openError = kx9::UsbErrorBusy;        // another program holds it
+//   dev.inFaults = {kx9::UsbErrorPipe};       // the next IN transfer stalls
 //
 // Opening follows the libusb layer: an open of a device this process already
 // holds shares it; `openError` stands for another program's claim (or the
@@ -39,6 +40,11 @@ public:
         int pipeOpens[2] = {0, 0};
         QByteArray written;               // everything the host wrote
         QByteArray in;                    // what the reader sent, not read yet
+        // IN transfers that end in these errors, front first: while one is
+        // here the IN pipe is halted (every read fails with it) until the
+        // host clears the halt, which takes it off.
+        QList<int> inFaults;
+        int haltsCleared = 0;
         std::unique_ptr<kx9sim::Device> sim;
         std::unique_ptr<kx9sim::Control> ctl;
         QBuffer simLog;
@@ -164,10 +170,25 @@ public:
             Device *d = live(pipe, kx9::UsbPipe::In);
             if (!d)
                 return error_;
+            if (!d->inFaults.isEmpty())
+                return d->inFaults.first();
             const int n = std::min<int>(max, int(d->in.size()));
             std::copy_n(reinterpret_cast<const uint8_t *>(d->in.constData()), n, buffer);
             d->in.remove(0, n);
             return n;
+        }
+        int clearHalt(int pipe) override
+        {
+            const auto it = handles_.constFind(pipe);
+            if (it == handles_.constEnd() || !it->isPipe)
+                return kx9::UsbErrorInvalidParam;
+            Device *d = live(pipe, it->pipe);
+            if (!d)
+                return error_;
+            ++d->haltsCleared;
+            if (it->pipe == kx9::UsbPipe::In && !d->inFaults.isEmpty())
+                d->inFaults.removeFirst();
+            return kx9::UsbOk;
         }
         void close(int handle) override
         {

@@ -41,6 +41,7 @@ private slots:
         QCOMPARE(usb.write(1, buf, 4, written), int(UsbErrorInvalidParam));
         QCOMPARE(written, 0);
         QCOMPARE(buf[0], uint8_t(1));
+        QCOMPARE(usb.clearHalt(1), int(UsbErrorInvalidParam));
     }
 
     void channelOnLibusbLogsTheMissingReader()

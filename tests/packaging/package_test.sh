@@ -40,6 +40,7 @@ dpkg-deb -x "$deb" "$out/root"
 desktop=$out/root/usr/share/applications/kx9monitor.desktop
 grep -qx 'Exec=kx9monitor' "$desktop" && grep -qx 'Icon=kx9monitor' "$desktop" \
   && grep -q '^Name\[ja\]=' "$desktop" && grep -q '^Categories=.*Utility;' "$desktop" || fail "desktop entry"
+grep -qx 'License: Expat' "$out/root/usr/share/doc/kx9monitor/copyright" || fail "copyright does not name the MIT (Expat) licence"
 zcat "$out/root/usr/share/man/man1/kx9monitor.1.gz" | grep -q 'operator script' || fail "man page does not document --script"
 
 # The programs in the package run (stripped, from their installed place).

@@ -1,6 +1,7 @@
 #include "actions/actions.h"
 
 #include "actions/action_host.h"
+#include "actions/attach_once.h"
 #include "actions/command_actions.h"
 #include "actions/tag_actions.h"
 
@@ -10,20 +11,10 @@ namespace kx9 {
 
 void AttachActions(ActionHost &host)
 {
-    auto *actions = new CommandActions(host, host.hostWindow());
-    actions->setObjectName(QStringLiteral("CommandActions"));
-    actions->attach();
+    AttachOnce<CommandActions>(host, QStringLiteral("CommandActions"));
     AttachTagActions(host);
 }
 
-void AttachTagActions(ActionHost &host)
-{
-    QWidget *window = host.hostWindow();
-    if (window && window->findChild<TagActions *>(QStringLiteral("TagActions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *actions = new TagActions(host, window);
-    actions->setObjectName(QStringLiteral("TagActions"));
-    actions->attach();
-}
+void AttachTagActions(ActionHost &host) { AttachOnce<TagActions>(host, QStringLiteral("TagActions")); }
 
 } // namespace kx9

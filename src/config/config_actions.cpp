@@ -1,6 +1,7 @@
 #include "config/config_actions.h"
 
 #include "actions/action_gate.h"
+#include "actions/attach_once.h"
 #include "actions/action_host.h"
 #include "actions/action_steps.h"
 #include "commands/ttcomxdlg.h"
@@ -124,14 +125,11 @@ void ConfigActions::reducedDialogFlow()
 
 void AttachConfigActions(ActionHost &host)
 {
-    auto *actions = new ConfigActions(host, host.hostWindow());
-    actions->setObjectName(QStringLiteral("ConfigActions"));
-    actions->attach();
+    auto *actions = AttachOnce<ConfigActions>(host, QStringLiteral("ConfigActions"));
     // The modes, the single-field editors and the switches share the
     // remembered area-2 byte 0 with the parameter dialogs.
-    auto *modes = new ModeActions(host, actions, host.hostWindow());
-    modes->setObjectName(QStringLiteral("ModeActions"));
-    modes->attach();
+    if (actions)
+        AttachOnce<ModeActions>(host, QStringLiteral("ModeActions"), actions);
 }
 
 ConfigActions *FindConfigActions(ActionHost &host)

@@ -1,11 +1,12 @@
 #include "config/environment_actions.h"
 
 #include "actions/action_host.h"
+#include "actions/attach_once.h"
 #include "commands/ttcomxdlg.h"
 #include "config/environment_dialog.h"
 #include "link/options.h"
-#include "ui/input_dialogs.h"
 #include "link/tag_list.h"
+#include "ui/input_dialogs.h"
 
 #include <QAction>
 #include <QTableWidget>
@@ -89,14 +90,6 @@ void EnvironmentActions::attach()
     attachItem("MnConfig1", [this] { MnConfig1Click(); });
 }
 
-void AttachEnvironmentActions(ActionHost &host)
-{
-    QWidget *w = host.hostWindow();
-    if (w && w->findChild<EnvironmentActions *>(QStringLiteral("EnvironmentActions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *actions = new EnvironmentActions(host, w);
-    actions->setObjectName(QStringLiteral("EnvironmentActions"));
-    actions->attach();
-}
+void AttachEnvironmentActions(ActionHost &host) { AttachOnce<EnvironmentActions>(host, QStringLiteral("EnvironmentActions")); }
 
 } // namespace kx9

@@ -2,6 +2,7 @@
 
 #include "actions/action_host.h"
 #include "actions/action_util.h"
+#include "actions/attach_once.h"
 #include "commands/ttcomxdlg.h"
 #include "config/peripheral_dialogs.h"
 #include "link/frame.h"
@@ -209,14 +210,6 @@ void PeripheralActions::attach()
     attachItem("MnSelRy", [this] { MnSelRyClick(); }, true);
 }
 
-void AttachPeripheralActions(ActionHost &host)
-{
-    QWidget *w = host.hostWindow();
-    if (w && w->findChild<PeripheralActions *>(QStringLiteral("PeripheralActions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *actions = new PeripheralActions(host, w);
-    actions->setObjectName(QStringLiteral("PeripheralActions"));
-    actions->attach();
-}
+void AttachPeripheralActions(ActionHost &host) { AttachOnce<PeripheralActions>(host, QStringLiteral("PeripheralActions")); }
 
 } // namespace kx9

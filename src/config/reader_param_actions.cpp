@@ -2,6 +2,7 @@
 
 #include "actions/action_host.h"
 #include "actions/action_util.h"
+#include "actions/attach_once.h"
 #include "actions/mode_switch.h"
 #include "commands/ttcomxdlg.h"
 #include "config/eeprom2_dialog.h"
@@ -184,14 +185,6 @@ void ReaderParamActions::attach()
     attachItem("MnSetIO1", [this] { antennaDialog(AntennaUse::IoPorts); }, true);
 }
 
-void AttachReaderParamActions(ActionHost &host)
-{
-    QWidget *w = host.hostWindow();
-    if (w && w->findChild<ReaderParamActions *>(QStringLiteral("ReaderParamActions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *actions = new ReaderParamActions(host, w);
-    actions->setObjectName(QStringLiteral("ReaderParamActions"));
-    actions->attach();
-}
+void AttachReaderParamActions(ActionHost &host) { AttachOnce<ReaderParamActions>(host, QStringLiteral("ReaderParamActions")); }
 
 } // namespace kx9

@@ -2,6 +2,7 @@
 
 #include "actions/action_gate.h"
 #include "actions/action_host.h"
+#include "actions/attach_once.h"
 #include "commands/ttcomxdlg.h"
 #include "gate/count_dialogs.h"
 #include "gate/gate_dialogs.h"
@@ -337,14 +338,6 @@ private:
 
 } // namespace
 
-void AttachGateActions(ActionHost &host)
-{
-    QWidget *window = host.hostWindow();
-    if (window && window->findChild<QObject *>(QStringLiteral("GateActions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *actions = new GateActions(host, window);
-    actions->setObjectName(QStringLiteral("GateActions"));
-    actions->attach();
-}
+void AttachGateActions(ActionHost &host) { AttachOnce<GateActions>(host, QStringLiteral("GateActions")); }
 
 } // namespace kx9

@@ -2,6 +2,7 @@
 
 #include "actions/action_gate.h"
 #include "actions/action_host.h"
+#include "actions/attach_once.h"
 #include "net/lan_connection_dialog.h"
 #include "net/lan_module.h"
 #include "net/network_board_dialog.h"
@@ -38,11 +39,6 @@ private:
 
 } // namespace
 
-void AttachNetActions(ActionHost &host)
-{
-    auto *actions = new NetActions(host, host.hostWindow());
-    actions->setObjectName(QStringLiteral("NetActions"));
-    actions->attach();
-}
+void AttachNetActions(ActionHost &host) { AttachOnce<NetActions>(host, QStringLiteral("NetActions")); }
 
 } // namespace kx9

@@ -4,6 +4,7 @@
 #include "actions/action_host.h"
 #include "actions/action_steps.h"
 #include "actions/action_util.h"
+#include "actions/attach_once.h"
 #include "commands/ttcomxdlg.h"
 #include "link/frame.h"
 #include "link/options.h"
@@ -23,15 +24,7 @@
 
 namespace kx9 {
 
-void AttachRunnerActions(ActionHost &host)
-{
-    QWidget *window = host.hostWindow();
-    if (window && window->findChild<RunnerActions *>(QStringLiteral("RunnerActions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *actions = new RunnerActions(host, window);
-    actions->setObjectName(QStringLiteral("RunnerActions"));
-    actions->attach();
-}
+void AttachRunnerActions(ActionHost &host) { AttachOnce<RunnerActions>(host, QStringLiteral("RunnerActions")); }
 
 RunnerActions::RunnerActions(ActionHost &host, QObject *parent) : QObject(parent), host_(host) {}
 

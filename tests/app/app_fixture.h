@@ -55,9 +55,7 @@ public:
     // A port that was free a moment ago: a listening port of 0 is refused at start.
     static QByteArray TcpServerOptions()
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return "[Option]\r\nUseUSB=2\r\nfTCPServer=1\r\nTCPPort=" + QByteArray::number(probe.serverPort())
+        return "[Option]\r\nUseUSB=2\r\nfTCPServer=1\r\nTCPPort=" + QByteArray::number(kx9test::FreeLoopbackPort())
             + "\r\nTCPServAddr=127.0.0.1\r\nfUseGrobalIP=1\r\n";
     }
 

@@ -2,6 +2,7 @@
 // kx9monitor binary, offscreen, answering its real dialogs (reaching the items
 // the menu profile hides with `trigger`), against kx9sim over loopback TCP.
 #include "sim_process.h"
+#include "loopback.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -37,12 +38,8 @@ void TestModeScript::scriptSetsModesAndSwitches()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const quint16 port = kx9test::FreeLoopbackPort();
+    QVERIFY(port != 0);
     writeText(dir.filePath("kx9monitor.ini"), QByteArray("[Option]\r\nUseUSB=2\r\nfTCPServer=1\r\nTCPPort=")
                                                   + QByteArray::number(port)
                                                   + "\r\nTCPServAddr=127.0.0.1\r\nfUseGrobalIP=1\r\n");

@@ -9,6 +9,7 @@
 #include "rw_fixture.h"
 #include "script/script_parser.h"
 #include "script/script_runner.h"
+#include "loopback.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -29,12 +30,8 @@ void TestRwScript::scriptSetsParametersRelayAndEnvironment()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const quint16 port = kx9test::FreeLoopbackPort();
+    QVERIFY(port != 0);
     const QString ini = dir.filePath(QStringLiteral("kx9monitor.ini"));
     {
         QFile f(ini);

@@ -17,10 +17,7 @@ class LanSpeedTest : public QObject {
 private slots:
     void init()
     {
-        address = kx9test::OwnLoopbackAddress();
-        const QString refusal = kx9test::ConsolePortRefusal(address);
-        if (!refusal.isEmpty())
-            QSKIP(qPrintable(refusal));
+        KX9_OWN_CONSOLE_ADDRESS(address);
         driver = std::make_unique<DialogDriver>();
         driver->tolerate(QStringLiteral("WaitBox"));
     }

@@ -56,10 +56,7 @@ class NetworkBoardTest : public QObject {
 private slots:
     void init()
     {
-        address = kx9test::OwnLoopbackAddress();
-        const QString refusal = kx9test::ConsolePortRefusal(address);
-        if (!refusal.isEmpty())
-            QSKIP(qPrintable(refusal));
+        KX9_OWN_CONSOLE_ADDRESS(address);
         sim = std::make_unique<SimProcess>();
         QVERIFY2(kx9test::StartLanSim(*sim, address), qPrintable(sim->errorString()));
         QCOMPARE(sim->control("lan set madr=0a-1b-2c-3d-4e-5f l_ip=127.0.0.9 l_pt=10777 f_ip=127.0.0.10 f_pt=3335 "

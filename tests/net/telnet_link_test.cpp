@@ -40,10 +40,7 @@ class TelnetLinkTest : public QObject {
 private slots:
     void init()
     {
-        address = kx9test::OwnLoopbackAddress();
-        const QString refusal = kx9test::ConsolePortRefusal(address);
-        if (!refusal.isEmpty())
-            QSKIP(qPrintable(refusal));
+        KX9_OWN_CONSOLE_ADDRESS(address);
     }
 
     void exchangeWithTheConsole_data()

@@ -1,6 +1,7 @@
 // The README's demo walk-through, run as the operator script it is, against
 // the demo field and the demo option file that ./run uses.
 #include "sim_process.h"
+#include "loopback.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -35,12 +36,8 @@ private slots:
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        quint16 port = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
+        const quint16 port = kx9test::FreeLoopbackPort();
+        QVERIFY(port != 0);
         QByteArray ini = readFile(QStringLiteral(KX9_SOURCE_DIR "/scripts/demo.ini"));
         QVERIFY(ini.contains("@PORT@"));
         ini.replace("@PORT@", QByteArray::number(port));

@@ -1,6 +1,7 @@
 // Operator scripts run as a user would run them: the real kx9monitor binary,
 // offscreen, answering its real dialogs, against kx9sim over loopback TCP.
 #include "sim_process.h"
+#include "loopback.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,6 @@ struct MonitorRun {
     QString out;
     QString err;
 };
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 QString readText(const QString &path)
 {
@@ -76,7 +70,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        port_ = freeLoopbackPort();
+        port_ = kx9test::FreeLoopbackPort();
         QVERIFY(port_ != 0);
         // The monitor listens (TCP server mode) and the simulated reader connects to it.
         writeText(path("kx9monitor.ini"), QByteArray("[Option]\r\nUseUSB=2\r\nfTCPServer=1\r\nTCPPort=")
@@ -146,7 +140,7 @@ private slots:
     // three times appends three lines to the count log, then it is closed.
     void countDialogSavesWhileOpen()
     {
-        const quint16 port = freeLoopbackPort();
+        const quint16 port = kx9test::FreeLoopbackPort();
         const QString log = path("W20LogFile.csv");
         writeText(path("gate.ini"), QStringLiteral("[Option]\r\nUseUSB=2\r\nfTCPServer=1\r\nTCPPort=%1\r\n"
                                                    "TCPServAddr=127.0.0.1\r\nfUseGrobalIP=1\r\nfGateCmd=1\r\nW20LogFile=%2\r\n")

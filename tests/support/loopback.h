@@ -28,4 +28,22 @@ inline QString ConsolePortRefusal(const QString &address)
         .arg(address, probe.errorString());
 }
 
+// A loopback TCP port that was free a moment ago (0 if none could be had),
+// for a listener that the program under test opens itself.
+inline quint16 FreeLoopbackPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
 } // namespace kx9test
+
+// In a test function: `address` becomes a loopback address of the test's own
+// for the console's port 23, or the test is skipped saying why it cannot be.
+#define KX9_OWN_CONSOLE_ADDRESS(address)                                      \
+    do {                                                                      \
+        (address) = kx9test::OwnLoopbackAddress();                            \
+        const QString kx9Refusal_ = kx9test::ConsolePortRefusal(address);     \
+        if (!kx9Refusal_.isEmpty())                                           \
+            QSKIP(qPrintable(kx9Refusal_));                                   \
+    } while (false)

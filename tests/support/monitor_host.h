@@ -78,10 +78,7 @@ public:
             linkArgs = {QStringLiteral("--pty")};
         } else if (link == Link::TcpServer) {
             // A port that was free a moment ago; kx9sim retries until the monitor listens there.
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost, 0);
-            serverPort = probe.serverPort();
-            probe.close();
+            serverPort = kx9test::FreeLoopbackPort();
             linkArgs = {QStringLiteral("--connect"), QStringLiteral("%1:%2").arg(address).arg(serverPort)};
         } else {
             linkArgs = {QStringLiteral("--listen"), QStringLiteral("0")};

@@ -1,5 +1,6 @@
 #include "config/param_dialogs.h"
 
+#include "actions/action_steps.h"
 #include "config/param_widgets.h"
 #include "ui/radio_group.h"
 #include "link/options.h"
@@ -587,6 +588,12 @@ void TAllSetRom1Dlg::BtLoadClick()
     const QString path = chooseFile(false);
     if (path.isEmpty())
         return;
+    // A FIFO would block the window in the read, a huge file fill its memory:
+    // neither is a settings file. What was loaded before stays.
+    if (const QString refused = SettingsFileRefusal(path); !refused.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), refused);
+        return;
+    }
     const bool ver121 = ctx_.options && ctx_.options->fVER121 != 0;
     fileData_ = ReadSettingsFile(path, ver121);
     ShowParamArea1(fileData_.area1);
@@ -635,7 +642,15 @@ void TAllSetRom1Dlg::BtCheck1Click()
     const bool ver121 = ctx_.options && ctx_.options->fVER121 != 0;
     const bool p15 = ctx_.options && ctx_.options->fP15 != 0;
     ReaderParamBlock reader;
-    if (!ctx_.readReader || !ctx_.readReader(reader)) {
+    bool read = false;
+    if (ctx_.readReader) {
+        // The read waits for the reader with the event loop running: no
+        // button of the dialog (a second check, a load, a write) may start
+        // inside it.
+        WindowDisabledScope busy(this);
+        read = ctx_.readReader(reader);
+    }
+    if (!read) {
         message(QStringLiteral("NG: 設定値は一致しませんでした"));
         return;
     }

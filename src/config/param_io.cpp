@@ -85,9 +85,19 @@ bool ExportReaderSettings(ActionHost &host, bool rom121, const QString &folder)
 {
     TTComXDlg *comm = host.comm();
     const QString path = ExportFilePath(folder);
-    const auto notWritten = [&host, &path](const char *error) {
-        host.AppLog(QString::fromUtf8(error));
-        host.AppLog(QStringLiteral("%1 は書き込みませんでした（リーダーから読み込めません）").arg(path));
+    const auto notWritten = [&host, comm, &path](const char *error) {
+        // The export is clicked inside the R/W parameter dialog, whose
+        // sequence keeps the log quiet; the operator asked for this file and
+        // must see why there is none. The module's log writer ignores the
+        // log switch, as the reply wait's own NACK and time-out lines do.
+        const QStringList lines{QString::fromUtf8(error),
+                                QStringLiteral("%1 は書き込みませんでした（リーダーから読み込めません）").arg(path)};
+        for (const QString &line : lines) {
+            if (comm)
+                comm->CommLog(line);
+            else
+                host.AppLog(line);
+        }
         return false;
     };
     ReaderParamBlock block;

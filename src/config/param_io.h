@@ -29,8 +29,9 @@ bool WriteArea2Words(TTComXDlg &comm, const ParamArea2 &area, int firstWord, int
 // area 2 is 20 zero bytes), and writes them to "KX9RWConf.KXI" in `folder`
 // (the executable's folder when empty), keeping the file's other contents.
 // When a read fails nothing is written: the old file stays and the log says
-// why. A file that cannot be written is reported in a message box over
-// `host`'s window. Returns true when the file was written.
+// why, also while the log is suspended. A file that cannot be written is
+// reported in a message box over `host`'s window. Returns true when the file
+// was written.
 bool ExportReaderSettings(ActionHost &host, bool rom121, const QString &folder = QString());
 QString ExportFilePath(const QString &folder = QString());
 

@@ -34,6 +34,19 @@ ReaderParamBlock ReadSettings(const IniFile &ini, bool ver121)
     return b;
 }
 
+QString SettingsFileRefusal(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return {};
+    const QString name = QDir::toNativeSeparators(path);
+    if (!fi.isFile())
+        return QStringLiteral("通常のファイルではないため、設定ファイルとして読み込めません。\n%1").arg(name);
+    if (fi.size() > kMaxSettingsFileBytes)
+        return QStringLiteral("ファイルが大きすぎるため（1 MiB まで）、設定ファイルとして読み込めません。\n%1").arg(name);
+    return {};
+}
+
 ReaderParamBlock ReadSettingsFile(const QString &path, bool ver121)
 {
     IniFile ini;
@@ -52,6 +65,13 @@ void PutSettings(IniFile &ini, const ReaderParamBlock &block, bool ver121)
 
 bool WriteSettingsFile(const QString &path, const ReaderParamBlock &block, bool ver121, QString *error)
 {
+    // Reading a FIFO would block here for good, and a huge file is no
+    // settings file to merge into.
+    if (const QString refused = SettingsFileRefusal(path); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
     IniFile ini;
     // A file that is there but cannot be read must not be replaced by one
     // holding only our keys: its other sections would be lost.
@@ -60,8 +80,14 @@ bool WriteSettingsFile(const QString &path, const ReaderParamBlock &block, bool 
             *error = QStringLiteral("ファイルを読み込めません。");
         return false;
     }
+    // The copy of a file with lines ends them as the file did; a new file's
+    // copy ends them with LF, which a Windows editor shows as one long line.
+    const bool newFile = ini.text().isEmpty();
     PutSettings(ini, block, ver121);
-    return ReplaceFileAtomically(path, EncodeCp932(ini.text()), error);
+    QString text = ini.text();
+    if (newFile)
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return ReplaceFileAtomically(path, EncodeCp932(text), error);
 }
 
 QString SettingsFileName(const QString &chosen, bool settingsFilter)

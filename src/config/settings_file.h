@@ -23,6 +23,16 @@ QString SettingsKeyArea2(int j);
 // anything that is not an integer gives 0.
 uint8_t SettingsByte(const QString &text);
 
+// The largest file taken as a settings file: a real one is a few kilobytes.
+constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
+// Why `path` is not read as a settings file (the operator's message, naming
+// it), or empty when it may be read: something that is there but is not a
+// regular file (a FIFO or a device would block the window, a folder holds no
+// keys) or that is larger than kMaxSettingsFileBytes. A missing file may be
+// read (it reads as empty).
+QString SettingsFileRefusal(const QString &path);
+
 // Reads a file's record. A missing file, a missing key or a value that is not
 // a number reads as 0; area 2 is read only with `ver121` (else all 0).
 ReaderParamBlock ReadSettings(const IniFile &ini, bool ver121);
@@ -35,8 +45,11 @@ void PutSettings(IniFile &ini, const ReaderParamBlock &block, bool ver121);
 
 // Updates `path` with the record (PutSettings on the file's current
 // contents) and replaces it atomically: the new text is written beside it and
-// renamed over it, so the old file stays whole when anything fails. On
-// failure returns false and says why in `error` (the file is then as it was).
+// renamed over it, so the old file stays whole when anything fails. A new
+// (or empty) file gets CR LF line ends, as the files are passed on to
+// Windows machines; a file with lines keeps the line ends it had. A file that
+// SettingsFileRefusal refuses is neither read nor replaced. On failure
+// returns false and says why in `error` (the file is then as it was).
 bool WriteSettingsFile(const QString &path, const ReaderParamBlock &block, bool ver121, QString *error);
 
 // The name a file dialog's choice stands for: with the first filter

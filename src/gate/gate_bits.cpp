@@ -72,12 +72,23 @@ QString CountLogFileName(Model m)
     return m == Model::W20 ? QStringLiteral("W20LogFile.csv") : QStringLiteral("W30LogFile.csv");
 }
 
+QString CountLogKey(Model m) { return m == Model::W20 ? QStringLiteral("W20LogFile") : QStringLiteral("W30LogFile"); }
+
 QString CountLogPath(const AppOptions &options, Model m)
 {
     const QString &set = m == Model::W20 ? options.W20LogFile : options.W30LogFile;
-    if (!set.isEmpty())
+    if (set.isEmpty())
+        return QDir(ToolDataFolder()).filePath(CountLogFileName(m));
+    if (IsWindowsPath(set))
         return set;
-    return QDir(ToolDataFolder()).filePath(CountLogFileName(m));
+    // An absolute path stays as it is.
+    return QDir(ToolDataFolder()).filePath(set);
+}
+
+bool IsWindowsPath(const QString &path)
+{
+    const bool drive = path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 0x80;
+    return drive || path.contains(u'\\');
 }
 
 QString CountLogHeader(Model m)
@@ -113,6 +124,13 @@ QString CannotOpenLogText(const QString &path)
     return QStringLiteral("ログファイルがオープンできません。\n%1").arg(QDir::toNativeSeparators(path));
 }
 
+QString WindowsLogPathText(Model m, const QString &path)
+{
+    return QStringLiteral("%1 の「%2」は Windows のパスのため、ログファイルを作成できません。\n"
+                          "オプションファイルの %1 を、このコンピューターのパスに直してください。")
+        .arg(CountLogKey(m), path);
+}
+
 bool CountLog::writeLine(QIODevice &file, QByteArray line, QString *error)
 {
     // One write call for the whole line, then out of our buffers at once.
@@ -126,6 +144,11 @@ bool CountLog::writeLine(QIODevice &file, QByteArray line, QString *error)
 
 bool CountLog::ensureExists(QString *error)
 {
+    if (IsWindowsPath(path_)) {
+        if (error)
+            *error = WindowsLogPathText(model_, path_);
+        return false;
+    }
     if (QFileInfo::exists(path_))
         return true;
     QFile f(path_);

@@ -51,8 +51,17 @@ QList<qint64> CountFields(Model m, const CountValues &v);
 
 // ---- count logs
 QString CountLogFileName(Model m);
-// The option's path, or the program's folder and the default name when the option is empty.
+// The option key that names the log of the model: "W20LogFile" or "W30LogFile".
+QString CountLogKey(Model m);
+// The option's path, or the program's folder and the default name when the
+// option is empty. A relative path (a bare name above all) is taken in the
+// program's folder too, never in whatever folder the program was started
+// from. A Windows path is returned as it is: CountLog refuses it.
 QString CountLogPath(const AppOptions &options, Model m);
+// A path written on Windows (a drive letter, or backslashes between its
+// folders), as an option file brought from there may hold: it names no file
+// here, and taken literally it would make one with the whole text as its name.
+bool IsWindowsPath(const QString &path);
 QString CountLogHeader(Model m);                       // without the line end
 // Date "yyyy/mm/dd" and time "hh:nn:ss" from the one clock reading `now`, then the values.
 QString CountLogRecord(Model m, const CountValues &v, const QDateTime &now);
@@ -68,7 +77,8 @@ public:
     Model model() const { return model_; }
 
     // Creates the file with the header line when it does not exist. False
-    // (with the operator's message in `error`) when it cannot be created.
+    // (with the operator's message in `error`) when it cannot be created or
+    // the path is a Windows path.
     bool ensureExists(QString *error);
     // Creates the file if needed, then appends one record.
     bool append(const CountValues &v, const QDateTime &now, QString *error);
@@ -82,6 +92,8 @@ private:
 // The operator's messages for a log that cannot be written.
 QString CannotCreateLogText(const QString &path);
 QString CannotOpenLogText(const QString &path);
+// The one for a log path that is a Windows path, naming it and its key.
+QString WindowsLogPathText(Model m, const QString &path);
 
 // A count report that no dialog takes: its bytes up to the first zero (at
 // most 255) as text.

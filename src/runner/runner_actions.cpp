@@ -220,9 +220,11 @@ void RunnerActions::MnTagTest1ParaClick()
     QuietScope quiet(host_);
     const auto alive = [&module] { return !module.isNull(); };
 
+    // The mode as it is, its flags kept in SysMode as the ON / OFF items do.
     uint8_t mode = 0, mode2 = 0, flags = 0;
     if (!c->DousaModeSet_O(mode, mode2, flags) || !alive())
         return;
+    opt().SysMode = flags;
     c->DousaModeSet_N(false, 0x00, mode2, flags, opt().PolingTime);
     if (!c->WaitAck() || !alive())
         return;

@@ -7,14 +7,21 @@
 
 #include "config/param_io.h"
 #include "config/settings_file.h"
+#include "link/event_wait.h"
 #include "link/text_codec.h"
 #include "script/dialog_answerer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using kx9test::ConfigHost;
 using kx9test::DialogDriver;
@@ -56,6 +63,34 @@ ReaderParamBlock blockOf(const QByteArray &a1, const QByteArray &a2)
     return b;
 }
 
+// A writer that stands by on a FIFO: it opens it (blocking until a reader
+// does), writes `text` and closes. Released at the end whether anyone read.
+class FifoWriter {
+public:
+    FifoWriter(const QString &path, const QByteArray &text) : name_(QFile::encodeName(path))
+    {
+        thread_ = std::thread([name = name_, text] {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            if (fd >= 0) {
+                [[maybe_unused]] const ssize_t n = ::write(fd, text.constData(), size_t(text.size()));
+                ::close(fd);
+            }
+        });
+    }
+    ~FifoWriter()
+    {
+        // A reader of our own lets a writer still waiting in open() go on.
+        const int fd = ::open(name_.constData(), O_RDONLY | O_NONBLOCK);
+        thread_.join();
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+private:
+    QByteArray name_;
+    std::thread thread_;
+};
+
 QString backgroundOf(QWidget *dlg, const QString &name)
 {
     for (const kx9::ControlState &c : kx9::ReadControls(dlg))
@@ -82,6 +117,9 @@ private slots:
     void checkWithATypedNameAndAFailedRead();
     void saveFromTheDialog();
     void exportToTheFixedFile();
+    void checkTakesNoInputWhileItReads();
+    void loadRefusesWhatIsNoSettingsFile_data();
+    void loadRefusesWhatIsNoSettingsFile();
 
 private:
     void trigger() { host_->findAction(QStringLiteral("MnSetEEPROM"))->trigger(); }
@@ -494,6 +532,96 @@ void TestConfigE2e::exportToTheFixedFile()
     const QString log = host_->linesSince(line).join('\n');
     QVERIFY2(log.contains("ERROR: RxEepromData") && log.contains("KX9RWConf.KXI は書き込みませんでした"), qPrintable(log));
     QCOMPARE(received(), readsOld + 1);   // area 2 was not asked for after the failure
+}
+
+// While "&Check" waits for the reader the dialog is disabled: the
+// operator's clicks on Load, Save, a second Check or the write would start
+// inside the wait. Given back when the read is over.
+void TestConfigE2e::checkTakesNoInputWhileItReads()
+{
+    const QString path = host_->dir.filePath(QStringLiteral("reader.KXI"));
+    QString why;
+    QVERIFY2(kx9::WriteSettingsFile(path, blockOf(kArea1, kArea2), true, &why), qPrintable(why));
+    bool inWait = false, dialogEnabled = true, loadEnabled = true, enabledAfter = false;
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg")).press(QStringLiteral("BtLoad"));
+    driver_->expect(QStringLiteral("OpenDialog1")).chooseFile(path, QStringLiteral("設定ファイル"));
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg"))
+        .again()
+        // The reader never answers the check's read: its wait runs its full time.
+        .then([&](QWidget *) { QCOMPARE(sim_->control(QStringLiteral("fault drop")), QString("OK")); })
+        .press(QStringLiteral("BtCheck1"));
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg")).again().then([&](QWidget *dlg) {
+        inWait = kx9::ActiveWaits() > 0;
+        dialogEnabled = dlg->isEnabled();
+        loadEnabled = dlg->findChild<QPushButton *>(QStringLiteral("BtLoad"))->isEnabled();
+    });
+    driver_->expectMessage(QStringLiteral("NG: 設定値は一致しませんでした")).pressOk();
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg"))
+        .again()
+        .then([&](QWidget *dlg) { enabledAfter = dlg->isEnabled(); })
+        .pressCancel();
+    trigger();
+    QVERIFY(inWait);
+    QVERIFY(!dialogEnabled);
+    QVERIFY(!loadEnabled);
+    QVERIFY(enabledAfter);
+    QVERIFY(host_->window.isEnabled());
+}
+
+// "Load" reads only a regular file of at most 1 MiB: a FIFO would block the
+// window in the read (here a writer stands by, so a load that does read it
+// gets a record), a larger file is no settings file. A refused file leaves
+// the dialog as it was; a file of exactly 1 MiB is read.
+void TestConfigE2e::loadRefusesWhatIsNoSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("FIFO") << "fifo" << "通常のファイルではないため、設定ファイルとして読み込めません。";
+    QTest::newRow("1 MiB and a byte") << "large" << "ファイルが大きすぎるため（1 MiB まで）、設定ファイルとして読み込めません。";
+    QTest::newRow("exactly 1 MiB") << "limit" << QString();
+}
+
+void TestConfigE2e::loadRefusesWhatIsNoSettingsFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString path = host_->dir.filePath(QStringLiteral("in.KXI"));
+    const QByteArray text = "[KX9SET]\r\nSETDATA22=9\r\n";
+    std::unique_ptr<FifoWriter> writer;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        writer = std::make_unique<FifoWriter>(path, text);
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(text), text.size());
+        QVERIFY(f.resize(kx9::kMaxSettingsFileBytes + (kind == QLatin1String("large") ? 1 : 0)));
+    }
+
+    QString retry, fileName;
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg")).press(QStringLiteral("BtLoad"));
+    driver_->expect(QStringLiteral("OpenDialog1")).chooseFile(path, QStringLiteral("設定ファイル"));
+    if (!message.isEmpty())
+        driver_->expectMessage(message).pressOk();
+    driver_->expect(QStringLiteral("TAllSetRom1Dlg"))
+        .again()
+        .then([&](QWidget *dlg) {
+            retry = dlg->findChild<QLineEdit *>(QStringLiteral("EdRetry"))->text();
+            fileName = dlg->findChild<QLineEdit *>(QStringLiteral("EdFName"))->text();
+        })
+        .pressCancel();
+    trigger();
+    writer.reset();
+    QVERIFY2(driver_->ok(), qPrintable(driver_->report()));
+    if (message.isEmpty()) {
+        QCOMPARE(retry, QStringLiteral("9"));
+        QCOMPARE(fileName, path);
+    } else {
+        QCOMPARE(retry, QStringLiteral("3"));   // the reader's value, as shown before
+        QCOMPARE(fileName, QString());
+    }
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(!QFileInfo(path).isFile());   // still the FIFO
 }
 
 QTEST_MAIN(TestConfigE2e)

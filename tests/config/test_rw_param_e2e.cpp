@@ -65,6 +65,7 @@ private slots:
     void readerNotReady_data();
     void readerNotReady();
     void ctrlClickOnThePanelExports();
+    void ctrlClickExportIntoANewFile();
 
 private:
     int received() const { return int(sim_->receivedFrames().size()); }
@@ -497,6 +498,48 @@ void TestRwParamE2e::ctrlClickOnThePanelExports()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(b.area1.data()), 40).toHex(' '), simArea(*sim_, "area1").toHex(' '));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(b.area2.data()), 20).toHex(' '), simArea(*sim_, "area2").toHex(' '));
     QFile::remove(path);
+}
+
+// The export runs inside the dialog's quiet sequence: a new file gets CR LF
+// line ends, and a read that fails says so in the log although the log is
+// suspended, the file left as it was.
+void TestRwParamE2e::ctrlClickExportIntoANewFile()
+{
+    auto *actions = host_->window.findChild<kx9::ReaderParamActions *>(QStringLiteral("ReaderParamActions"));
+    QVERIFY(actions);
+    actions->exportFolder = host_->dir.path();
+    const QString path = kx9::ExportFilePath(actions->exportFolder);
+    QVERIFY(!QFile::exists(path));
+    QByteArray written, afterFailure;
+    bool quiet = false;
+    int failedAt = 0;
+    driver_->expect(QStringLiteral("TParamSet3Dlg"))
+        .click(QStringLiteral("Panel1"), Qt::ControlModifier)
+        .then([&](QWidget *) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                written = f.readAll();
+            quiet = !host_->logging;
+            failedAt = int(host_->all.size());
+            QCOMPARE(sim_->control(QStringLiteral("fault nack 41")), QString("OK"));
+        })
+        .click(QStringLiteral("Panel1"), Qt::ControlModifier)
+        .then([&](QWidget *) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                afterFailure = f.readAll();
+        })
+        .pressCancel();
+    host_->trigger("MnSetPara3");
+    QVERIFY(quiet);
+    QVERIFY2(written.startsWith("[KX9SET]\r\nSETDATA0="), written.left(40).constData());
+    QCOMPARE(int(written.count("\r\n")), 61);
+    QCOMPARE(int(written.count('\n')), 61);
+    QCOMPARE(afterFailure, written);
+    const QStringList lines = host_->linesSince(failedAt);
+    QVERIFY2(lines.contains(QStringLiteral("ERROR: RxEepromData")), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(path + QStringLiteral(" は書き込みませんでした（リーダーから読み込めません）")),
+             qPrintable(lines.join('\n')));
 }
 
 QTEST_MAIN(TestRwParamE2e)

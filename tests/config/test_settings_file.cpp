@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace kx9;
 
@@ -71,6 +72,9 @@ private slots:
     void saveKilledMidwayKeepsTheOldFile_data();
     void saveKilledMidwayKeepsTheOldFile();
     void compareRespectsTheOptions();
+    void lineEnds_data();
+    void lineEnds();
+    void whatIsNoSettingsFileIsNeitherReadNorReplaced();
 };
 
 void TestSettingsFile::keys()
@@ -139,7 +143,8 @@ void TestSettingsFile::exampleAfterDefaults()
     b.area2 = DefaultParamArea2();
     QString why;
     QVERIFY2(WriteSettingsFile(path, b, true, &why), qPrintable(why));
-    const QStringList lines = QString::fromLatin1(readAll(path)).split('\n', Qt::SkipEmptyParts);
+    // A new file ends its lines with CR LF.
+    const QStringList lines = QString::fromLatin1(readAll(path)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 61);
     QCOMPARE(lines[0], QString("[KX9SET]"));
     QCOMPARE(lines[1], QString("SETDATA0=0"));
@@ -301,6 +306,67 @@ void TestSettingsFile::compareRespectsTheOptions()
     reader.area2 = file.area2;
     reader.area2[0] ^= 0xFF;
     QVERIFY(CompareWithFile(reader, file, true, false).equal);
+}
+
+// A settings file travels to Windows machines: a new one (or an empty one)
+// is written with CR LF; one with lines keeps the line ends it has.
+void TestSettingsFile::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("before");   // "-": no file
+    QTest::addColumn<bool>("crlf");
+    QTest::newRow("new file") << QByteArray("-") << true;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("LF file") << QByteArray("[Memo]\nx=1\n") << false;
+    QTest::newRow("CR LF file") << QByteArray("[Memo]\r\nx=1\r\n") << true;
+}
+
+void TestSettingsFile::lineEnds()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, crlf);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("e.KXI");
+    if (before != "-")
+        QVERIFY(writeAll(path, before));
+    QString why;
+    QVERIFY2(WriteSettingsFile(path, numbered(), true, &why), qPrintable(why));
+    const QByteArray after = readAll(path);
+    const int lines = 1 + 60 + (before.isEmpty() || before == "-" ? 0 : 2);
+    QCOMPARE(int(after.count('\n')), lines);
+    QCOMPARE(int(after.count("\r\n")), crlf ? lines : 0);
+    QVERIFY(after.contains(crlf ? QByteArray("[KX9SET]\r\nSETDATA0=100\r\n") : QByteArray("[KX9SET]\nSETDATA0=100\n")));
+}
+
+// A FIFO (its read would block for good) or a file over 1 MiB is refused
+// with a message naming it, and a save leaves it as it is.
+void TestSettingsFile::whatIsNoSettingsFileIsNeitherReadNorReplaced()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.KXI");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = dir.filePath("large.KXI");
+    const QString limit = dir.filePath("limit.KXI");
+    for (const QString &p : {large, limit}) {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(kMaxSettingsFileBytes + (p == large ? 1 : 0)));
+    }
+    QVERIFY(SettingsFileRefusal(fifo).startsWith(QStringLiteral("通常のファイルではないため")));
+    QVERIFY(SettingsFileRefusal(fifo).endsWith(fifo));
+    QVERIFY(SettingsFileRefusal(large).startsWith(QStringLiteral("ファイルが大きすぎるため")));
+    QVERIFY(SettingsFileRefusal(large).endsWith(large));
+    QCOMPARE(SettingsFileRefusal(limit), QString());
+    QCOMPARE(SettingsFileRefusal(dir.filePath("missing.KXI")), QString());   // reads as empty
+
+    for (const QString &p : {fifo, large}) {
+        QString why;
+        QVERIFY(!WriteSettingsFile(p, numbered(), true, &why));
+        QCOMPARE(why, SettingsFileRefusal(p));
+    }
+    QVERIFY(!QFileInfo(fifo).isFile());
+    QCOMPARE(QFileInfo(large).size(), kMaxSettingsFileBytes + 1);
+    QString why;
+    QVERIFY2(WriteSettingsFile(limit, numbered(), true, &why), qPrintable(why));
 }
 
 // The child of saveKilledMidwayKeepsTheOldFile: saves under a file-size limit.

@@ -4,10 +4,13 @@
 #include "gate_e2e.h"
 #include "read_only_folder.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using gate_e2e::GateMonitor;
@@ -82,6 +85,8 @@ private slots:
     void reportsNoDialogTakesGoToTheLog();
     void w30LogDeletedWhileOpenIsRecreatedOnSave();
     void logInReadOnlyFolder();
+    void logPathFromAnOldOptionFile_data();
+    void logPathFromAnOldOptionFile();
 
 private:
     bool driverOk() const { return m_->driver.failures().size() == failuresBefore_ && m_->driver.pendingAnswers() == 0; }
@@ -273,6 +278,53 @@ void TestCountE2e::logInReadOnlyFolder()
     m_->item("MnDispCountDlg")->trigger();
     QVERIFY2(driverOk(), qPrintable(driverReport()));
     QVERIFY(!QFile::exists(m_->options().W20LogFile));
+}
+
+// The option file names the log: a bare name is the file beside the
+// program, as the default one is; a Windows path brought from an old option
+// file is named in a message at opening and at "保存(&S)", and no file
+// with that text as its name appears.
+void TestCountE2e::logPathFromAnOldOptionFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("bare name") << QStringLiteral("count-e2e-%1.csv").arg(QCoreApplication::applicationPid()) << false;
+    QTest::newRow("Windows path") << QStringLiteral("C:\\data\\count.csv") << true;
+}
+
+void TestCountE2e::logPathFromAnOldOptionFile()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, windows);
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(option);
+    QFile::remove(beside);
+    // Started from another folder than its own, as from a desktop shortcut.
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    const auto back = qScopeGuard([&startedIn] { QDir::setCurrent(startedIn); });
+    const QString inCwd = QDir::current().filePath(option);
+    m_->options().W20LogFile = option;
+    QCOMPARE(m_->sim.control("gate pass 1 4 1"), QString("OK"));
+    if (windows)
+        m_->driver.expectMessage(option).pressStandard(QDialogButtonBox::Ok);
+    m_->driver.expect("TGateCountDlg")
+        .then([&](QWidget *dlg) { QVERIFY(waitFields(dlg, {{"EdPeople1", "4"}, {"EdAlarm1", "1"}})); })
+        .press("OKBtn");
+    if (windows)
+        m_->driver.expectMessage(option).pressStandard(QDialogButtonBox::Ok);
+    m_->driver.expect("TGateCountDlg").again().press("CancelBtn");
+    m_->item("MnDispCountDlg")->trigger();
+    QVERIFY2(driverOk(), qPrintable(driverReport()));
+    const QByteArray written = readAll(beside);
+    QFile::remove(beside);
+    QVERIFY(!QFile::exists(inCwd));
+    if (windows) {
+        QCOMPARE(written, QByteArray("<missing>"));
+    } else {
+        QVERIFY(written.startsWith(kW20Header));
+        QVERIFY2(isRecord(lastLine(written), "4,1,0,0"), written.constData());
+    }
+    QCOMPARE(m_->options().W20LogFile, option);   // the option itself is left as it was
 }
 
 QTEST_MAIN(TestCountE2e)

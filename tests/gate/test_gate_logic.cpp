@@ -46,6 +46,8 @@ private slots:
     void cutLineIsEndedBeforeTheNextRecord();
     void logInReadOnlyFolderIsRefused();
     void defaultLogPathIsBesideTheProgram();
+    void logPathFromTheOptionFile_data();
+    void logPathFromTheOptionFile();
     void reportText();
 };
 
@@ -213,6 +215,51 @@ void TestGateLogic::defaultLogPathIsBesideTheProgram()
     QCOMPARE(CountLogPath(o, Model::W30), QStringLiteral("/tmp/elsewhere.csv"));
     // The default is used, not stored.
     QVERIFY(o.W20LogFile.isEmpty());
+}
+
+// A name without a folder goes beside the program, as the default does; an
+// absolute path stays; a path written on Windows is refused, naming it and
+// its key, and no file with the literal name appears.
+void TestGateLogic::logPathFromTheOptionFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("path");   // empty: refused as a Windows path
+    const QString beside = QCoreApplication::applicationDirPath() + u'/';
+    QTest::newRow("bare name") << "count.csv" << beside + "count.csv";
+    QTest::newRow("relative folder") << "logs/count.csv" << beside + "logs/count.csv";
+    QTest::newRow("absolute") << "/var/log/count.csv" << "/var/log/count.csv";
+    QTest::newRow("drive and backslashes") << "C:\\data\\count.csv" << QString();
+    QTest::newRow("drive and slashes") << "D:/count.csv" << QString();
+    QTest::newRow("relative with backslash") << "data\\count.csv" << QString();
+    QTest::newRow("network share") << "\\\\server\\share\\count.csv" << QString();
+}
+
+void TestGateLogic::logPathFromTheOptionFile()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, path);
+    for (Model m : {Model::W20, Model::W30}) {
+        AppOptions o;
+        (m == Model::W20 ? o.W20LogFile : o.W30LogFile) = option;
+        const QString used = CountLogPath(o, m);
+        QCOMPARE(IsWindowsPath(used), path.isEmpty());
+        if (!path.isEmpty()) {
+            QCOMPARE(used, path);
+            continue;
+        }
+        QCOMPARE(used, option);
+        CountLog log(m, used);
+        QString error;
+        QVERIFY(!log.ensureExists(&error));
+        QCOMPARE(error, WindowsLogPathText(m, option));
+        QVERIFY(error.contains(option));
+        QVERIFY(error.contains(m == Model::W20 ? "W20LogFile" : "W30LogFile"));
+        error.clear();
+        QVERIFY(!log.append({}, QDateTime::currentDateTime(), &error));
+        QCOMPARE(error, WindowsLogPathText(m, option));
+        QVERIFY(!QFile::exists(option));
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + u'/' + option));
+    }
 }
 
 void TestGateLogic::reportText()

@@ -12,6 +12,7 @@
 #include "ui/radio_group.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 
 using e2e::requestFrame;
 using runner_test::Hex;
@@ -48,6 +49,8 @@ private slots:
     void rawSenderRefusesLongText();
     void tagTestModeOnAndOff();
     void tagTestParameters();
+    void tagTestParametersKeepTheModeFlags_data();
+    void tagTestParametersKeepTheModeFlags();
     void rdLoopParameter();
 
 private:
@@ -292,6 +295,47 @@ void TestLoops::tagTestParameters()
     QCOMPARE(m_->sim.control("eeprom writes"), writes);
     QCOMPARE(m_->sim.control("eeprom get area1 3"), QString("OK 12CD"));
     QCOMPARE(m_->sim.control("get mode"), modeBefore);
+}
+
+// "パラメータ" reads the mode as "ON" / "OFF" do, and keeps its flags in
+// SysMode the same way (bit 3 as read: only "ON" clears it); the mode goes
+// back with the same flags. A mode query that goes unanswered stores nothing.
+void TestLoops::tagTestParametersKeepTheModeFlags_data()
+{
+    QTest::addColumn<QString>("button");   // empty: the mode query goes unanswered
+    QTest::addColumn<int>("flags");
+    QTest::newRow("設定") << "設定" << 0x0A;
+    QTest::newRow("キャンセル") << "キャンセル" << 0x13;
+    QTest::newRow("no answer") << QString() << 0x0A;
+}
+
+void TestLoops::tagTestParametersKeepTheModeFlags()
+{
+    QFETCH(QString, button);
+    QFETCH(int, flags);
+    const QString modeBefore = m_->sim.control("get mode");
+    const auto restore = qScopeGuard([this, modeBefore] {
+        m_->sim.control("fault clear");
+        m_->sim.control(QStringLiteral("mode ") + modeBefore.mid(3));
+    });
+    QCOMPARE(m_->sim.control(QStringLiteral("mode 00 %1").arg(flags, 2, 16, QLatin1Char('0'))), QString("OK"));
+    kx9::AppOptions &o = m_->window->appOptions();
+    o.SysMode = 0x40;
+    if (button.isEmpty())
+        QCOMPARE(m_->sim.control("fault drop"), QString("OK"));
+    else
+        m_->driver.expect("TKensaParaDlg").press(button);
+    const QList<QByteArray> sent = trigger("MnTagTest1Para", 200);
+    QVERIFY2(m_->driver.ok(), qPrintable(m_->driver.report()));
+    QCOMPARE(int(o.SysMode), button.isEmpty() ? 0x40 : flags);
+    if (!button.isEmpty()) {
+        // The mode set back, not stored, with the flags as read.
+        const QByteArray last = sent.last();
+        QCOMPARE(last.at(2), 'N');
+        QCOMPARE(uint8_t(last.at(4)), uint8_t(0x00));
+        QCOMPARE(uint8_t(last.at(7)), uint8_t(flags));
+    }
+    QVERIFY(m_->window->isEnabled());
 }
 
 void TestLoops::rdLoopParameter()

@@ -240,8 +240,8 @@ int CommModule::LinkSend(const uint8_t *bytes, int count)
     if (linkMode_ == 2 && !connected_)
         return 0;
     const int sent = d_->channel->send(bytes, count);
-    if (linkTap_ && sent > 0)
-        linkTap_->linkBytes(LinkDirection::Sent, linkMode_, bytes, std::min(sent, count));
+    if (linkTap_ && sent > 0)   // the serial port queues a block whole and answers 1 for it
+        linkTap_->linkBytes(LinkDirection::Sent, linkMode_, bytes, SerialPort() ? count : std::min(sent, count));
     return sent;
 }
 

@@ -388,23 +388,41 @@ QString AnswerMessageBox(QMessageBox *box, const QString &answer)
 
 // ---------------------------------------------------------------- windows
 
+namespace {
+
+// True when `w` is a window of `owner`'s: shown from it or from one of its windows.
+bool ownedBy(const QWidget *w, const QWidget *owner)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->window()->parentWidget())
+        if (p->window() == owner)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QWidget *CurrentDialog(const QWidget *mainWindow, const char *skipProperty)
 {
     auto skipped = [skipProperty](const QWidget *w) { return skipProperty && w->property(skipProperty).toBool(); };
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return (modal->isVisible() && !skipped(modal)) ? modal : nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && (!modal->isVisible() || skipped(modal)))
+        return nullptr;
+    // With a modal dialog open only its own windows take input; a box it
+    // shows without blocking (a run's progress box) is in front of it.
     QWidget *last = nullptr;
     QWidget *active = QApplication::activeWindow();
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w == mainWindow || !w->isVisible() || skipped(w))
+        if (w == mainWindow || w == modal || !w->isVisible() || skipped(w))
             continue;
         if (!qobject_cast<QDialog *>(w) && w->windowType() != Qt::Dialog)
+            continue;
+        if (modal && (w->isModal() || !ownedBy(w, modal)))
             continue;
         if (w == active)
             return w;
         last = w;
     }
-    return last;
+    return last ? last : modal;
 }
 
 QString AnswerFileDialog(QWidget *dialog, const QString &path, const QString &filter)

@@ -63,11 +63,12 @@ QString ClickDialogButton(QAbstractButton *button, const QWidget *dialog, const 
 
 namespace kx9 {
 
-// The window an answer goes to now: the active modal dialog, else the
-// active (or last listed) visible top-level dialog other than `mainWindow`,
-// so windows shown without blocking (a progress box) are answered the same
-// way. Windows carrying `skipProperty` (boxes that close by themselves) are
-// passed over. Null when none is open.
+// The window an answer goes to now: the active modal dialog, or a box that
+// dialog shows without blocking (a run's progress box, in front of it);
+// with no modal dialog open the active (or last listed) visible top-level
+// dialog other than `mainWindow`, so windows shown without blocking are
+// answered the same way. Windows carrying `skipProperty` (boxes that close
+// by themselves) are passed over. Null when none is open.
 QWidget *CurrentDialog(const QWidget *mainWindow = nullptr, const char *skipProperty = nullptr);
 
 // A file dialog: chooses the name filter (an index or its text; empty keeps

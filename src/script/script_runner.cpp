@@ -11,16 +11,20 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,9 +33,36 @@ namespace kx9 {
 namespace {
 
 constexpr int kPollMs = 20;
+
 // After a failure the monitor closes the normal way; if an action refuses to
 // let go for this long, the process ends anyway so a script never hangs.
 constexpr int kFailExitDeadlineMs = 15000;
+
+QString pageText(const QWidget *page)
+{
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(page))
+        return plain->toPlainText();
+    if (auto *text = qobject_cast<const QTextEdit *>(page))
+        return text->toPlainText();
+    return {};
+}
+
+// What changes when a line is added to a log page (also when the page was
+// emptied at its line limit and filled again).
+QString pageMark(const QWidget *page)
+{
+    const QTextDocument *doc = nullptr;
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(page))
+        doc = plain->document();
+    else if (auto *text = qobject_cast<const QTextEdit *>(page))
+        doc = text->document();
+    return doc ? QString::number(doc->blockCount()) + u':' + doc->lastBlock().text() : QString();
+}
+
+QString durationText(int ms)
+{
+    return ms % 1000 == 0 ? QStringLiteral("%1 s").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
+}
 
 // An item is reachable when it and every menu on the way to it is visible and
 // enabled; a toolbar button counts when its toolbar is shown. `hiddenToo`
@@ -81,6 +112,7 @@ ScriptRunner::ScriptRunner(ScriptProgram program, QTextStream &out, QTextStream 
 {
     pollTimer_.setInterval(kPollMs);
     connect(&pollTimer_, &QTimer::timeout, this, &ScriptRunner::poll);
+    sinceProgress_.start();
     // The platform's own file dialogs are not widgets a script can fill.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
@@ -124,7 +156,19 @@ int ScriptRunner::currentLine() const
     return next_ > 0 && next_ <= program_.steps.size() ? program_.steps[next_ - 1].line : 0;
 }
 
-QWidget *ScriptRunner::currentDialog() const { return CurrentDialog(window_, kSelfClosingProperty); }
+QWidget *ScriptRunner::currentDialog() const
+{
+    QWidget *front = CurrentDialog(window_, kSelfClosingProperty);
+    if (!front)
+        return nullptr;
+    for (const Shown &s : shown_) {
+        if (s.dialog.data() == front && s.answered) {
+            QWidget *behind = openModal();
+            return behind != front ? behind : nullptr;
+        }
+    }
+    return front;
+}
 
 QWidget *ScriptRunner::frontOrWindow() const
 {
@@ -167,6 +211,7 @@ void ScriptRunner::watchDialogs()
         if (known || !w->isVisible())
             continue;
         shown_.append({w, currentLine()});
+        sinceProgress_.restart();
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             out_ << "message: " << box->text() << Qt::endl;
             out_.flush();
@@ -174,19 +219,59 @@ void ScriptRunner::watchDialogs()
     }
 }
 
+ScriptRunner::Shown *ScriptRunner::shownEntry(const QWidget *dialog)
+{
+    for (Shown &s : shown_)
+        if (s.dialog.data() == dialog)
+            return &s;
+    return nullptr;
+}
+
+// The monitor makes progress while its log grows, a dialog opens or a wait
+// box shows a new text (a port scan names each port and speed it tries).
+void ScriptRunner::watchProgress()
+{
+    QString mark;
+    for (QWidget *page : logPages())
+        mark += pageMark(page) + u'\n';
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->property(kSelfClosingProperty).toBool()) {
+        for (const QLabel *label : modal->findChildren<QLabel *>())
+            mark += label->text() + u'\n';
+    }
+    if (mark != progressMark_) {
+        progressMark_ = mark;
+        sinceProgress_.restart();
+    }
+}
+
+// How long the monitor may go without progress: the limit of the line that
+// waits for it (the one in progress, else the next to start): 10 s, or an
+// expect line's own time when that is longer.
+int ScriptRunner::stallLimitMs() const
+{
+    const ScriptStep *step = active_ ? &current_ : next_ < program_.steps.size() ? &program_.steps[next_] : nullptr;
+    if (step && (step->kind == ScriptStep::ExpectLog || step->kind == ScriptStep::ExpectField))
+        return std::max(step->ms, kAnswerTimeoutMs);
+    return kAnswerTimeoutMs;
+}
+
 void ScriptRunner::poll()
 {
     watchDialogs();
+    watchProgress();
 
     QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal->property(kSelfClosingProperty).toBool()) {
-        // A wait box is never answered, but a script must not wait on it forever.
-        if (selfClosing_ != modal) {
-            selfClosing_ = modal;
-            selfClosingDeadline_.setRemainingTime(kAnswerTimeoutMs);
-        } else if (failing_ || selfClosingDeadline_.hasExpired()) {
-            if (!failing_)
-                fail(0, QStringLiteral("%1 did not close within %2 s").arg(DescribeDialog(modal)).arg(kAnswerTimeoutMs / 1000));
+        // A wait box is never answered. An action may keep it open as long as
+        // it works (a port scan probes port after port); a script fails only
+        // when nothing moves behind it any more.
+        const int limit = stallLimitMs();
+        if (failing_ || sinceProgress_.hasExpired(limit)) {
+            if (!failing_) {
+                const Shown *s = shownEntry(modal);
+                fail(s ? s->line : 0, QStringLiteral("%1 stayed open with no progress (no new log line or dialog) for %2")
+                                          .arg(DescribeDialog(modal), durationText(limit)));
+            }
             if (auto *d = qobject_cast<QDialog *>(modal))
                 d->reject();
         }
@@ -451,6 +536,10 @@ void ScriptRunner::answer(const ScriptStep step, QWidget *dialog)
     // The step is done before the press: what the press opens (a file dialog,
     // a question) is for the lines after this one.
     active_ = false;
+    const QPointer<QWidget> pressed(dialog);
+    const bool modeless = !dialog->isModal();
+    if (modeless && !shownEntry(dialog))
+        shown_.append({dialog, step.line});
     busyCall([&] {
         if (box)
             error = AnswerMessageBox(box, step.kind == ScriptStep::Question ? step.name : QString());
@@ -458,21 +547,44 @@ void ScriptRunner::answer(const ScriptStep step, QWidget *dialog)
             error = AnswerFileDialog(dialog, step.name, step.arg);
         else
             error = PressDialogButton(dialog, step.name);
+        // Still open after its press, a box shown without blocking is on its
+        // way out; until then the next lines must not take it for the window
+        // they answer.
+        if (modeless && pressed && pressed->isVisible()) {
+            if (Shown *s = shownEntry(pressed))
+                s->answered = true;
+        }
     });
     if (!error.isEmpty())
         fail(step.line, error);
 }
 
+// The line is looked for in every log page shown: the window's, and a
+// dialog's own (the command runner's, where the module's lines go while it
+// is open), each after the line the previous `expect-log` matched in it.
 bool ScriptRunner::checkExpectLog()
 {
-    const QStringList lines = logText().split(u'\n');
-    if (lines.size() < lastLogLines_)
-        logCursor_ = 0;   // the log was emptied at its line limit
-    lastLogLines_ = int(lines.size());
-    for (int i = logCursor_; i < lines.size(); ++i) {
-        if (lines[i].contains(current_.name)) {
-            logCursor_ = i + 1;
-            return true;
+    for (int i = int(logCursors_.size()) - 1; i >= 0; --i)
+        if (!logCursors_[i].page)
+            logCursors_.removeAt(i);
+    for (QWidget *page : logPages()) {
+        LogCursor *c = nullptr;
+        for (LogCursor &known : logCursors_)
+            if (known.page.data() == page)
+                c = &known;
+        if (!c) {
+            logCursors_.append({page, 0, 0});
+            c = &logCursors_.last();
+        }
+        const QStringList lines = pageText(page).split(u'\n');
+        if (lines.size() < c->lines)
+            c->cursor = 0;   // the log was emptied at its line limit
+        c->lines = int(lines.size());
+        for (int i = c->cursor; i < lines.size(); ++i) {
+            if (lines[i].contains(current_.name)) {
+                c->cursor = i + 1;
+                return true;
+            }
         }
     }
     return false;
@@ -542,15 +654,37 @@ QWidget *ScriptRunner::findInWindow(const char *objectName) const
     return window_ ? window_->findChild<QWidget *>(QString::fromLatin1(objectName)) : nullptr;
 }
 
-QString ScriptRunner::logText() const
+// The window's own log page (a dialog's log of the same name is a child of
+// the window too).
+QWidget *ScriptRunner::mainLogPage() const
 {
-    QWidget *w = findInWindow("Memo1");
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
-        return plain->toPlainText();
-    if (auto *text = qobject_cast<QTextEdit *>(w))
-        return text->toPlainText();
-    return {};
+    if (!window_)
+        return nullptr;
+    // Looked up once: the poll asks for it many times a second.
+    if (mainLog_ && mainLog_->window() == window_.data())
+        return mainLog_;
+    for (QWidget *w : window_->findChildren<QWidget *>(QStringLiteral("Memo1")))
+        if (w->window() == window_.data())
+            return mainLog_ = w;
+    return nullptr;
 }
+
+QList<QWidget *> ScriptRunner::logPages() const
+{
+    QList<QWidget *> pages;
+    if (QWidget *main = mainLogPage())
+        pages << main;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == window_.data() || !w->isVisible() || !qobject_cast<QDialog *>(w))
+            continue;
+        QWidget *page = w->findChild<QWidget *>(QStringLiteral("Memo1"));
+        if ((qobject_cast<QPlainTextEdit *>(page) || qobject_cast<QTextEdit *>(page)) && !pages.contains(page))
+            pages << page;
+    }
+    return pages;
+}
+
+QString ScriptRunner::logText() const { return pageText(mainLogPage()); }
 
 QString ScriptRunner::gridText() const
 {

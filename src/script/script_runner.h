@@ -4,7 +4,12 @@
 // starts when the monitor is the operator's again: nothing runs, or what runs
 // waits on a dialog that opened since it began (modal or not). So a dialog can
 // stay open across waits and log checks, be answered again when it reappears,
-// and open further dialogs that the following lines answer.
+// and open further dialogs that the following lines answer; a progress box
+// shown while a run goes on takes its answer while the run goes on.
+//
+// A wait box (one that closes by itself) is never answered; the script waits
+// behind it as long as the monitor makes progress: a new log line, a new
+// dialog, a new text in the box.
 #include "script/script_parser.h"
 
 #include <QDeadlineTimer>
@@ -40,8 +45,8 @@ public:
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }
 
-    // Dialogs that close by themselves (the start-up wait box) carry this
-    // dynamic property and are never answered.
+    // Dialogs that close by themselves (the start-up wait box, a port scan's
+    // box) carry this dynamic property and are never answered.
     static constexpr const char *kSelfClosingProperty = "kx9SelfClosing";
 
 signals:
@@ -61,10 +66,23 @@ private:
     struct Shown {
         QPointer<QWidget> dialog;
         int line = 0;
+        // A box shown without blocking takes one answer per showing: pressed,
+        // it is on its way out (a progress box goes once its run has wound
+        // down), and the lines after it go to the window behind.
+        bool answered = false;
+    };
+    // Where `expect-log` has matched up to in one log page.
+    struct LogCursor {
+        QPointer<QWidget> page;
+        int cursor = 0;   // lines already matched past
+        int lines = 0;    // lines seen at the last look
     };
 
     void poll();
     void watchDialogs();
+    void watchProgress();
+    int stallLimitMs() const;
+    Shown *shownEntry(const QWidget *dialog);
     bool settled() const;
     QWidget *currentDialog() const;
     QWidget *openModal() const;
@@ -84,6 +102,8 @@ private:
     QAction *findAction(const QString &name, bool hiddenToo, QString *why) const;
     QWidget *findInWindow(const char *objectName) const;
     bool writeFile(const QString &path, const QString &text, QString *why) const;
+    QWidget *mainLogPage() const;
+    QList<QWidget *> logPages() const;
     QString logText() const;
     QString gridText() const;
 
@@ -91,11 +111,12 @@ private:
     QTextStream &out_;
     QTextStream &err_;
     QPointer<QWidget> window_;
+    mutable QPointer<QWidget> mainLog_;
     QTimer pollTimer_;
     QList<Busy> busy_;                   // innermost last
     QList<Shown> shown_;
-    QPointer<QWidget> selfClosing_;      // a wait box that closes by itself
-    QDeadlineTimer selfClosingDeadline_;
+    QElapsedTimer sinceProgress_;        // since the last new log line, new dialog or new text in a wait box
+    QString progressMark_;
     int next_ = 0;                       // index of the next step to run
     bool startupDone_ = false;           // the window is up: every kind of step may run
     bool scheduled_ = false;             // a step start or action is queued on the event loop
@@ -105,8 +126,7 @@ private:
     bool finished_ = false;
     bool failing_ = false;
     int exitCode_ = 0;
-    int logCursor_ = 0;                  // lines of the log already matched past
-    int lastLogLines_ = 0;
+    QList<LogCursor> logCursors_;
 };
 
 } // namespace kx9

@@ -1,10 +1,12 @@
 // The capture end to end: the real main window against kx9sim with the
 // capture switched on from "ファイル(&F)" > "通信キャプチャの開始...". The file
-// it writes dissects into the expected fields with tshark, replays through a
-// second kx9sim into the same log lines, and holds every frame of a
-// ten-second report flood.
+// it writes dissects into the expected fields with tshark on every link kind
+// (TCP, the serial link on kx9sim's pty, kx9sim's reader on the tests' USB
+// bus), replays through a second kx9sim into the same log lines, and holds
+// every frame of a ten-second report flood.
 #include "capture_test_util.h"
 #include "../e2e/e2e_fixture.h"
+#include "../link/tst_link_usb_fake.h"
 
 #include "capture/capture_actions.h"
 #include "capture/link_capture.h"
@@ -30,6 +32,32 @@ struct Step {
     QString simControl;     // sent to kx9sim before the item (a fault knob)
 };
 
+// kx9sim's reader on the tests' USB bus, with the window started on it
+// (UseUSB=1: the start-up LAN dialog is confirmed, then the reader opens).
+struct UsbMonitor : kx9test::WindowHost {
+    kx9test::FakeUsbBus bus;
+    kx9test::FakeUsbBus::Device &dev = bus.addReader(QStringLiteral("USB bus 1 port 4 ID 1209:0001"));
+    bool ok = false;
+    QString error;
+
+    UsbMonitor()
+    {
+        if (!writeOptions("[Option]\r\nUseUSB=1\r\nfUseGrobalIP=1\r\nfTimeOut=1\r\nTagBlockSize=4\r\nfDufaultTab=1\r\n"
+                          "[ComDebug]\r\nfDispTxInfo=1\r\nfDispRecInfo=1\r\n")) {
+            error = QStringLiteral("cannot write the option file");
+            return;
+        }
+        createWindow();
+        driver.expect(QStringLiteral("TSetTCPIPDlg")).press(QStringLiteral("接続"));
+        ok = startUp(20000) == kx9::TKX9AppForm::StartState::Running && window->comm()
+             && window->comm()->LinkMode() == 1;
+        if (!ok)
+            error = QStringLiteral("the monitor did not start on the USB link: ") + driver.report();
+    }
+    // The window goes before the bus its link uses.
+    ~UsbMonitor() { window.reset(); }
+};
+
 } // namespace
 
 class TestCaptureE2e : public QObject {
@@ -37,15 +65,20 @@ class TestCaptureE2e : public QObject {
 private slots:
     void initTestCase();
     void menuItemSitsInTheFileMenu();
+    void captureDissects_data();
     void captureDissects();
     void replayRoundTrip();
     void reportFloodHoldsEveryFrame();
     void aSettingsChangeIsNotedOnce();
 
 private:
-    std::unique_ptr<e2e::Monitor> start(const QStringList &simArgs = {});
-    bool startCapture(e2e::Monitor &m, const QString &path);
-    bool stopCapture(e2e::Monitor &m);
+    std::unique_ptr<e2e::Monitor> start(const QStringList &simArgs = {},
+                                        e2e::Monitor::Link link = e2e::Monitor::Link::TcpClient);
+    void prepare(kx9test::WindowHost &m);
+    bool startCapture(kx9test::WindowHost &m, const QString &path);
+    bool stopCapture(kx9test::WindowHost &m);
+    using Control = std::function<QString(const QString &)>;
+    QStringList run(kx9test::WindowHost &m, const QList<Step> &steps, const Control &control);
     QStringList run(e2e::Monitor &m, const QList<Step> &steps, bool useFaults);
     QTemporaryDir dir_;
 };
@@ -56,19 +89,23 @@ void TestCaptureE2e::initTestCase()
     QVERIFY(dir_.isValid());
 }
 
-std::unique_ptr<e2e::Monitor> TestCaptureE2e::start(const QStringList &simArgs)
+std::unique_ptr<e2e::Monitor> TestCaptureE2e::start(const QStringList &simArgs, e2e::Monitor::Link link)
 {
-    auto m = std::make_unique<e2e::Monitor>(simArgs);
-    if (!m->ok)
-        return m;
-    // The main window attaches the capture item itself once it calls this;
-    // a second call does nothing.
-    kx9::AttachCaptureActions(*m->window);
-    m->window->appOptions().fTimeOut = 0;   // no execution times: the logs of two runs must match
+    auto m = std::make_unique<e2e::Monitor>(simArgs, QString(), link);
+    if (m->ok)
+        prepare(*m);
     return m;
 }
 
-bool TestCaptureE2e::startCapture(e2e::Monitor &m, const QString &path)
+void TestCaptureE2e::prepare(kx9test::WindowHost &m)
+{
+    // The main window attaches the capture item itself once it calls this;
+    // a second call does nothing.
+    kx9::AttachCaptureActions(*m.window);
+    m.window->appOptions().fTimeOut = 0;   // no execution times: the logs of two runs must match
+}
+
+bool TestCaptureE2e::startCapture(kx9test::WindowHost &m, const QString &path)
 {
     QAction *item = m.item(QStringLiteral("MnCapture"));
     if (!item)
@@ -78,7 +115,7 @@ bool TestCaptureE2e::startCapture(e2e::Monitor &m, const QString &path)
     return item->isChecked() && item->text() == QStringLiteral("通信キャプチャの停止");
 }
 
-bool TestCaptureE2e::stopCapture(e2e::Monitor &m)
+bool TestCaptureE2e::stopCapture(kx9test::WindowHost &m)
 {
     QAction *item = m.item(QStringLiteral("MnCapture"));
     item->trigger();
@@ -87,10 +124,15 @@ bool TestCaptureE2e::stopCapture(e2e::Monitor &m)
 
 QStringList TestCaptureE2e::run(e2e::Monitor &m, const QList<Step> &steps, bool useFaults)
 {
+    return run(m, steps, useFaults ? Control([&m](const QString &c) { return m.sim.control(c); }) : Control());
+}
+
+QStringList TestCaptureE2e::run(kx9test::WindowHost &m, const QList<Step> &steps, const Control &control)
+{
     m.clearLog();
     for (const Step &s : steps) {
-        if (useFaults && !s.simControl.isEmpty())
-            m.sim.control(s.simControl);
+        if (control && !s.simControl.isEmpty())
+            control(s.simControl);
         if (!s.blockNo.isEmpty())
             m.driver.expect(QStringLiteral("TInputIntDlg")).setText(QStringLiteral("IntEd"), s.blockNo).press(QStringLiteral("OKBtn"));
         m.item(s.item)->trigger();
@@ -119,21 +161,44 @@ void TestCaptureE2e::menuItemSitsInTheFileMenu()
     QVERIFY2(m->driver.ok(), qPrintable(m->driver.report()));
 }
 
+void TestCaptureE2e::captureDissects_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("tcp") << QStringLiteral("tcp");
+    QTest::newRow("serial (kx9sim on a pty)") << QStringLiteral("serial");
+    QTest::newRow("usb (kx9sim's reader on the test bus)") << QStringLiteral("usb");
+}
+
 void TestCaptureE2e::captureDissects()
 {
-    auto m = start();
-    QVERIFY2(m->ok, qPrintable(m->error));
-    QVERIFY(m->sim.control(QString::fromLatin1(kTag)).startsWith(QLatin1String("OK")));
+    QFETCH(QString, link);
+    std::unique_ptr<e2e::Monitor> sim;
+    std::unique_ptr<UsbMonitor> usb;
+    kx9test::WindowHost *m = nullptr;
+    Control control;
+    if (link == QLatin1String("usb")) {
+        usb = std::make_unique<UsbMonitor>();
+        QVERIFY2(usb->ok, qPrintable(usb->error));
+        prepare(*usb);
+        m = usb.get();
+        control = [dev = &usb->dev](const QString &c) { return dev->control(c); };
+    } else {
+        sim = start({}, link == QLatin1String("serial") ? e2e::Monitor::Link::Serial : e2e::Monitor::Link::TcpClient);
+        QVERIFY2(sim->ok, qPrintable(sim->error));
+        m = sim.get();
+        control = [s = sim.get()](const QString &c) { return s->sim.control(c); };
+    }
+    QVERIFY(control(QString::fromLatin1(kTag)).startsWith(QLatin1String("OK")));
     // The log page is switched off for received bytes: the capture does not care.
     m->window->comm()->setLogRx(0);
-    const QString path = dir_.filePath(QStringLiteral("dissect.pcapng"));
+    const QString path = dir_.filePath(QStringLiteral("dissect-%1.pcapng").arg(link));
     QVERIFY(startCapture(*m, path));
     run(*m, {{QStringLiteral("TBtSetCmdMode"), {}, {}},
              {QStringLiteral("MnInventory1Slot1"), {}, {}},
              {QStringLiteral("MnReadSingleBlock"), QStringLiteral("1"), {}},
              {QStringLiteral("MnReadSingleBlock"), QStringLiteral("40"), {}},
              {QStringLiteral("MnReadSingleBlock"), QStringLiteral("2"), QStringLiteral("fault sum")}},
-        true);
+        control);
     QVERIFY(stopCapture(*m));
     QVERIFY2(m->driver.ok(), qPrintable(m->driver.report()));
     QVERIFY(QFile::exists(path));
@@ -142,13 +207,20 @@ void TestCaptureE2e::captureDissects()
     QVERIFY(std::any_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith(QStringLiteral("キャプチャ終了: ")); }));
 
     const Tshark t = runTshark(path, {"frame.packet_flags_direction", "kx9.name", "kx9.sum.status", "kx9.uid.text",
-                                      "kx9.tag_data", "kx9.nack.code", "kx9.nack.iso_error", "_ws.expert.message"});
+                                      "kx9.tag_data", "kx9.nack.code", "kx9.nack.iso_error", "_ws.expert.message",
+                                      "kx9.part.completed_in", "kx9.skipped"});
     QVERIFY2(t.ok, qPrintable(t.error));
     // Frames, in order, as "direction name [fields]"; parts of frames are left out.
     QStringList seen;
-    for (const QStringList &r : t.rows) {
-        if (r.value(1).isEmpty())
+    for (int i = 0; i < t.rows.size(); ++i) {
+        const QStringList &r = t.rows[i];
+        // Every byte belongs to a frame: a packet without a name is a part
+        // of one that a later packet completes.
+        QVERIFY2(r.value(9).isEmpty(), qPrintable(QStringLiteral("packet %1: bytes outside a frame: %2").arg(i + 1).arg(r.join(u' '))));
+        if (r.value(1).isEmpty()) {
+            QVERIFY2(!r.value(8).isEmpty(), qPrintable(QStringLiteral("packet %1 names no frame: %2").arg(i + 1).arg(r.join(u' '))));
             continue;
+        }
         seen << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                     .arg(r.value(0) == QLatin1String("0x00000002") ? "TX" : "RX", r.value(1), r.value(2), r.value(3),
                          r.value(4), r.value(5), r.value(6), r.value(7))

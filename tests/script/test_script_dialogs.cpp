@@ -1,7 +1,9 @@
 // Operator scripts on dialogs that do not simply open and close: kept open
-// across waits, shown twice, opening a file dialog, shown without blocking,
-// clicked with modifier keys, and dumped control by control. The runner is
-// the real one, driving a small window of test dialogs in this process.
+// across waits, shown twice, opening a file dialog, shown without blocking
+// (also in front of a modal dialog while its run goes on), wait boxes that
+// close by themselves, clicked with modifier keys, and dumped control by
+// control. The runner is the real one, driving a small window of test
+// dialogs in this process.
 #include "script/script_parser.h"
 #include "script/script_runner.h"
 #include "ui/int_edit.h"
@@ -91,6 +93,9 @@ public:
         item(menu, "MnTwice", [this] { twice(); });
         item(menu, "MnLoad", [this] { load(); });
         item(menu, "MnProgress", [this] { progress(); });
+        item(menu, "MnRunner", [this] { runner(); });
+        item(menu, "MnScan", [this] { scan(true); });
+        item(menu, "MnScanStalled", [this] { scan(false); });
         item(menu, "MnShow", [this] { showControls(); });
         item(menu, "MnHidden", [this] { log->appendPlainText("hidden item ran"); })->setVisible(false);
         QAction *off = item(menu, "MnHiddenOff", [this] { log->appendPlainText("disabled item ran"); });
@@ -186,6 +191,59 @@ private:
             QTest::qWait(25);
         }
         log->appendPlainText(QStringLiteral("progress %1").arg(cancelled ? "cancelled" : "ran out"));
+    }
+
+    // The command runner's shape: a modal dialog with a log of its own whose
+    // OK runs passes until the Cancel of the progress box it shows without
+    // blocking; the box stays up until the pass in hand is over.
+    void runner()
+    {
+        QDialog d(this);
+        d.setObjectName(QStringLiteral("RunnerDlg"));
+        auto *lay = new QVBoxLayout(&d);
+        auto *memo = new QPlainTextEdit(&d);
+        memo->setObjectName(QStringLiteral("Memo1"));
+        lay->addWidget(memo);
+        connect(addButton(&d, lay, "OKBtn", QStringLiteral("OK")), &QPushButton::clicked, &d, [&] {
+            QDialog box(&d);
+            box.setObjectName(QStringLiteral("ProgressBox"));
+            auto *boxLay = new QHBoxLayout(&box);
+            bool running = true;
+            connect(addButton(&box, boxLay, "Button1", QStringLiteral("&Cancel")), &QPushButton::clicked, &box,
+                    [&] { running = false; });
+            box.show();
+            int n = 0;
+            // Capped, so a script that cannot reach the box fails instead of hanging.
+            while (running && n < 60) {
+                memo->appendPlainText(QStringLiteral("pass %1").arg(++n));
+                QTest::qWait(150);
+            }
+            log->appendPlainText(QStringLiteral("run %1 after %2 passes").arg(running ? "ran out" : "cancelled").arg(n));
+        });
+        connect(addButton(&d, lay, "CancelBtn", QStringLiteral("キャンセル")), &QPushButton::clicked, &d, &QDialog::reject);
+        d.exec();
+        log->appendPlainText(QStringLiteral("runner closed"));
+    }
+
+    // A wait box that closes by itself after twelve seconds, as a port scan's
+    // does, naming each step it takes (or, stalled, showing nothing new).
+    void scan(bool moving)
+    {
+        QDialog box(this);
+        box.setObjectName(QStringLiteral("ScanBox"));
+        box.setProperty("kx9SelfClosing", true);
+        box.setModal(true);
+        auto *lay = new QHBoxLayout(&box);
+        auto *step = new QLabel(&box);
+        step->setObjectName(QStringLiteral("LbStep"));
+        lay->addWidget(step);
+        box.show();
+        for (int i = 1; i <= 12 && box.isVisible(); ++i) {
+            if (moving)
+                step->setText(QStringLiteral("step %1").arg(i));
+            QTest::qWait(1000);
+        }
+        log->appendPlainText(box.isVisible() ? QStringLiteral("scan done") : QStringLiteral("scan stopped"));
     }
 
     // One control of each kind, for the dump.
@@ -341,6 +399,54 @@ private slots:
     {
         const Run r = runScript(QStringLiteral("menu MnProgress\nwait 150\ndialog cancel\nexpect-log \"progress cancelled\"\n"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+
+    // The progress box of a run in a modal dialog: the run goes on while the
+    // lines wait and look for the dialog's own log lines; Button1 ends it, and
+    // the dialog's Cancel right after goes to the dialog, not to the box that
+    // is still closing.
+    void progressBoxInFrontOfAModalDialog()
+    {
+        const Run r = runScript(QStringLiteral("menu MnRunner\n"
+                                               "dialog ok\n"
+                                               "expect-log \"pass 2\"\n"
+                                               "wait 200\n"
+                                               "expect-log \"pass 4\"\n"
+                                               "dialog Button1\n"
+                                               "dialog cancel\n"
+                                               "expect-log \"runner closed\"\n"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err + r.log));
+        const QStringList lines = r.log.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(QLatin1String("run cancelled after ")), qPrintable(r.log));
+        QVERIFY(lines[0].section(u' ', 3, 3).toInt() >= 4);
+        QCOMPARE(lines[1], QStringLiteral("runner closed"));
+    }
+
+    void waitBoxFailsOnlyWhenNothingMoves_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("log");
+        // Twelve seconds, longer than any answer waits, but every second a new step.
+        QTest::newRow("box that names each step") << QStringLiteral("MnScan") << 0 << QString() << QStringLiteral("scan done");
+        QTest::newRow("box where nothing moves")
+            << QStringLiteral("MnScanStalled") << 1
+            << QStringLiteral("line 1: QDialog 'ScanBox' \"\" stayed open with no progress (no new log line or dialog) for 10 s")
+            << QStringLiteral("scan stopped");
+    }
+    void waitBoxFailsOnlyWhenNothingMoves()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QFETCH(QString, log);
+        const Run r = runScript(QStringLiteral("menu %1\nexpect-log \"scan done\"\n").arg(item));
+        QVERIFY(r.ended);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(error.isEmpty() ? r.err.isEmpty() : r.err.contains(error), qPrintable(r.err));
+        QCOMPARE(r.log, log);
     }
 
     void clicksWithModifierKeys()

@@ -1,5 +1,7 @@
 // Operator scripts run as a user would run them: the real kx9monitor binary,
-// offscreen, answering its real dialogs, against kx9sim over loopback TCP.
+// offscreen, answering its real dialogs, against kx9sim over loopback TCP (and
+// on a pty, for the start-up port scan).
+#include "../link/pty_pair.h"
 #include "sim_process.h"
 #include "loopback.h"
 
@@ -198,6 +200,72 @@ private slots:
         QVERIFY(lines.filter(QRegularExpression("^EdTCPServPort\tnumber\t\\d+\tenabled=0\tvisible=1$")).size() == 1);
         QVERIFY(lines.contains("OKBtn\tbutton\t接続\tenabled=1\tvisible=1"));
         QVERIFY(lines.contains("CancelBtn\tbutton\tキャンセル\tenabled=1\tvisible=1"));
+    }
+
+    // The command runner's continuous run, as an operator drives it: the
+    // progress box in front of the modal runner is answered while the run
+    // goes on, the runner's own log lines are waited for meanwhile, and
+    // Button1 ends the run.
+    void commandRunnerRunsUntilItsProgressBoxIsCancelled()
+    {
+        const int before = int(sim_.receivedFrames().size());
+        const MonitorRun run = runScript("dialog 接続\n"
+                                         "menu TBtSetCmdMode\n"
+                                         "wait 300\n"
+                                         "menu N14\n"
+                                         "dialog CBCommand=Inventory CBfLoop=1 ok\n"
+                                         "expect-log \"command OK\"\n"
+                                         "wait 300\n"
+                                         "expect-log \"command OK\"\n"
+                                         "dump progress.txt\n"
+                                         "dialog Button1\n"
+                                         "dump runner.txt\n"
+                                         "dialog cancel\n"
+                                         "quit\n");
+        QVERIFY2(run.finished, qPrintable("the script did not end: " + run.err));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+
+        const QStringList progress = readText(path("progress.txt")).split(u'\n');
+        QVERIFY2(progress.contains(QStringLiteral("Label1\tlabel\tコマンド実行中...\tenabled=1\tvisible=1")),
+                 qPrintable(progress.join(u'\n')));
+        QVERIFY(progress.contains(QStringLiteral("Button1\tbutton\tCancel\tenabled=1\tvisible=1")));
+        // After Button1 the run has ended: the runner shows its count, and its
+        // log holds one outcome per request the reader received.
+        const QStringList runner = readText(path("runner.txt")).split(u'\n');
+        const QStringList count = runner.filter(QRegularExpression(QStringLiteral("^STCount\tlabel\tOK: \\d+  NG: 0\t")));
+        QVERIFY2(count.size() == 1, qPrintable(runner.join(u'\n')));
+        const int ok = count.first().section(u'\t', 2, 2).section(u' ', 1, 1).toInt();
+        QVERIFY(ok >= 2);
+        const QString memo = runner.filter(QRegularExpression(QStringLiteral("^Memo1\t"))).value(0);
+        QCOMPARE(int(memo.count(QStringLiteral("command OK"))), ok);
+        int inventories = 0;
+        for (const QByteArray &f : sim_.receivedFrames().mid(before))
+            inventories += f.size() > 4 && f.at(2) == 'x' && f.at(4) == 0x01;
+        QCOMPARE(inventories, ok);
+    }
+
+    // Auto Check at start-up probes two silent ports before the reader's:
+    // about 2.4 s a probe at each of three speeds, so its wait box stays up
+    // far longer than an answer waits. The script waits behind it while the
+    // probes go out, and goes on once the reader is found.
+    void startUpScanOfSilentPorts()
+    {
+        SimProcess reader;
+        QVERIFY2(reader.start({"--pty", "--demo"}), qPrintable(reader.errorString()));
+        kx9test::PtyPair silent3, silent4;
+        QVERIFY(silent3.ok() && silent4.ok());
+        writeText(path("scan.ini"), QStringLiteral("[Option]\r\nUseUSB=0\r\nComPort=3\r\nComSpeed=0\r\n"
+                                                   "[ComDebug]\r\nfDispTxInfo=1\r\n"
+                                                   "[ComPorts]\r\nSystemPorts=0\r\nCOM3=%1\r\nCOM4=%2\r\nCOM5=%3\r\n")
+                                        .arg(silent3.path(), silent4.path(), reader.ptyPath())
+                                        .toLocal8Bit());
+        const MonitorRun run = runScript("dialog CBAutoCheck=1 ok\n"
+                                         "expect-log \"Find KX9 R/W\"\n"
+                                         "expect-log PORT:5\n"
+                                         "quit\n",
+                                         120000, QStringLiteral("scan.ini"));
+        QVERIFY2(run.finished, qPrintable("the script did not end: " + run.err));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
     }
 
     void failingScripts_data()

@@ -3,6 +3,8 @@
 // reader scan over ports and bit rates, the connection panel's port and
 // speed, the port and parameter dialogs, the reader speed change and the
 // port check. Every probe is the ROM version query and its ACK wait.
+#include "net/lan_speed.h"
+
 #include <QDialog>
 #include <QList>
 #include <QObject>
@@ -72,12 +74,18 @@ public:
     bool OpenSerialAtStart();
     void ScanReaderPorts(const QList<ComPortEntry> &ports);
     void FillSerialPanel(int port, int speedCode);
+    // The RS232C page on the port and speed the link is on.
+    void FillSerialPanelFromLink();
     void ReconnectFromPanel();
     void ChangePort();
     void ChangeSerialParams();
+    // Whether the reader's ROM has `bps` (38400 needs 1.21); logs the refusal.
+    bool ReaderTakesSpeed(int bps);
     // The reader's own speed: mode flags stored, restart, reopen at `bps`.
-    // True when the reader took the new speed (or its mode could not be read).
-    bool ChangeReaderSpeed(int bps);
+    // A refused mode setting changes nothing here, stored or shown; a mode
+    // that cannot be read still switches (the reader may be on the other
+    // speed already) and says so by its result.
+    ReaderSpeedSwitch SwitchReaderSpeed(int bps);
     void CheckPorts();
 
 private:

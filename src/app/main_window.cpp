@@ -723,15 +723,15 @@ void TKX9AppForm::ChangeReaderSpeed(int bps)
 {
     if (!comm_)
         return;
-    // Behind a LAN module the module's own line speed has to follow the reader's.
-    if (comm_->LinkMode() == 2) {
-        ChangeReaderSpeedOverLan(*this, bps, [this, bps] {
-            return serial_->ReaderTakesSpeed(bps) ? serial_->SwitchReaderSpeed(bps) : ReaderSpeedSwitch::Refused;
-        });
-        return;
-    }
+    // A speed the reader's ROM does not have is refused before anything is
+    // asked or changed, on either link.
     if (!serial_->ReaderTakesSpeed(bps) || !comm_)
         return;
+    // Behind a LAN module the module's own line speed has to follow the reader's.
+    if (comm_->LinkMode() == 2) {
+        ChangeReaderSpeedOverLan(*this, bps, [this, bps] { return serial_->SwitchReaderSpeed(bps); });
+        return;
+    }
     if (serial_->SwitchReaderSpeed(bps) == ReaderSpeedSwitch::Unconfirmed)
         AppLog(ReaderSpeedUnconfirmedText(bps));
 }

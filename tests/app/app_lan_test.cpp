@@ -102,6 +102,24 @@ private slots:
         // The reader never got the new flags: it came back at its old speed.
         QCOMPARE(m.sim.control("get speed"), QStringLiteral("OK 19200"));
     }
+
+    // 38.4 kbps on a reader whose ROM is older than 1.21 is refused before
+    // the LAN dialog: one version query on the wire, nothing else changes.
+    void fastSpeedRefusedOverLanBeforeAnyDialog()
+    {
+        MonitorHost m({"--rom", "120 old"});
+        QVERIFY2(m.ok, qPrintable(m.error));
+        const int from = m.received();
+        m.clearLog();
+        m.item(QStringLiteral("Mn384kbps"))->trigger();
+        QVERIFY2(m.driver.ok(), qPrintable(m.driver.report()));
+        QCOMPARE(m.driver.answered().size(), 1);   // the start-up dialog only
+        QVERIFY(m.log().contains(QStringLiteral("このROMバージョンは対応していません")));
+        const QList<QByteArray> frames = m.receivedSince(from);
+        QCOMPARE(frames.size(), 1);
+        QVERIFY(frames.first().startsWith(QByteArray::fromHex("02004F029000")));
+        QCOMPARE(m.sim.control("get speed"), QStringLiteral("OK 19200"));
+    }
 };
 
 QTEST_MAIN(AppLanTest)

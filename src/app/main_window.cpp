@@ -766,8 +766,14 @@ bool TKX9AppForm::CreateModule(int port, int speedCode)
     config.TcpRemotePort = options_.TCPServPort;
     config.TcpRemoteAddress = options_.TCPServAddr;
     comm_ = new TTComXDlg(config, iniPath_, options_, state_, Memo1, this);
-    connect(comm_.data(), &CommModule::linkOpenFailed, this, [this](const QString &message, const QString &) {
-        QMessageBox::warning(this, QString::fromUtf8(kCaption), message);
+    connect(comm_.data(), &CommModule::linkOpenFailed, this, [this](const QString &message, const QString &reason) {
+        // A serial port says why below the advice: the setting it refused or
+        // the system's word on the device. (The TCP/IP box carries its reason
+        // already; the USB port check dialog shows its own.)
+        QString text = message;
+        if (comm_ && comm_->LinkMode() == 0 && !reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
+        QMessageBox::warning(this, QString::fromUtf8(kCaption), text);
     });
     // Every dialog that moves the TCP/IP link (the LAN connection dialog in
     // either mode) hands the module its new role and peer: the panel follows.

@@ -257,6 +257,54 @@ private slots:
         QCOMPARE(rig.savedOption("ComSpeed"), comSpeed);
     }
 
+    // The box after "COMnがオープン出来ません!!" says why: the line setting the
+    // port refused (which is then neither kept nor saved: the port goes back
+    // to what it had), or the system's word on the device.
+    void openFailureSaysWhy_data()
+    {
+        QTest::addColumn<bool>("lineSetting");
+        QTest::newRow("parity, which a pty refuses") << true;
+        QTest::newRow("a device that is no terminal") << false;
+    }
+    void openFailureSaysWhy()
+    {
+        QFETCH(bool, lineSetting);
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--demo"}), qPrintable(sim.errorString()));
+        SerialRig rig;
+        rig.create(5, {{5, sim.ptyPath()}, {6, rig.dir.path()}});
+        rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).pressOk();
+        QVERIFY2(rig.run(), qPrintable(rig.driver.report()));
+        if (lineSetting) {
+            rig.driver.expect(QStringLiteral("TSerialParamDlg")).setItem(QStringLiteral("CBParity"), QStringLiteral("偶数")).pressOk();
+            rig.driver.expectMessage(QStringLiteral("COM5") + kOpenFailure + QStringLiteral("\n\n通信パリティチェックの設定でエラーが発生しました"))
+                .pressOk();
+            rig.window->findChild<QAction *>(QStringLiteral("MnComPara"))->trigger();
+        } else {
+            rig.driver.expect(QStringLiteral("TPortSetDlg")).setIndex(QStringLiteral("RGSetPort"), 5).press(QStringLiteral("設定"));
+            rig.driver.expectMessage(QStringLiteral("COM6") + kOpenFailure + QStringLiteral("\n\nポートをオープンできませんでした (")
+                                     + rig.dir.path() + QStringLiteral(": "))
+                .pressOk();
+            rig.window->findChild<QAction *>(QStringLiteral("MnSetCOMPort"))->trigger();
+        }
+        QVERIFY2(rig.driver.ok(), qPrintable(rig.driver.report()));
+        QCOMPARE(rig.driver.pendingAnswers(), 0);
+        if (!lineSetting)
+            return;
+        QVERIFY2(rig.log().contains(QStringLiteral("設定NG: 通信パリティチェックの設定でエラーが発生しました（元の設定に戻しました）")),
+                 qPrintable(rig.log().join(u'\n')));
+        QVERIFY(!rig.log().contains(QStringLiteral("設定OK")));
+        kx9::TTComXDlg *c = rig.window->comm();
+        QCOMPARE(int(c->comDebug().ParityBits), 0);
+        QVERIFY(c->IsLinkOpen());
+        QVERIFY(c->RomVersionQuery());
+        QVERIFY(c->WaitAck());
+        rig.window->close();
+        kx9::IniFile saved;
+        QVERIFY(saved.load(rig.ini));
+        QCOMPARE(saved.readInteger(QStringLiteral("ComDebug"), QStringLiteral("ParityBits"), -1), 0);
+    }
+
     void checkPortsWithNothingAttached()
     {
         SimProcess sim;

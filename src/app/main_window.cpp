@@ -744,6 +744,11 @@ void TKX9AppForm::CheckPorts()
         serial_->CheckPorts();
     else if (comm_->LinkMode() == 2)
         CheckPortsOverLan(*this);
+    else
+        // A USB reader has no port or speed to look for.
+        QMessageBox::information(this, QStringLiteral("ポートチェック"),
+                                 QStringLiteral("ポートチェックはRS-232C（シリアル）接続とTCP/IP接続で使います。\n"
+                                                "USB接続では使えません。"));
 }
 
 void TKX9AppForm::refuseOption(const QString &key, int value, const QString &hint)

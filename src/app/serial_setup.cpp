@@ -107,8 +107,10 @@ void TOpenCom1Dlg::Show(const QList<ComPortEntry> &ports, int comPort, int speed
     }
     if (!ports.isEmpty())
         LBComPort->setCurrentRow(pick < 0 ? 0 : pick);
-    else
+    else if (IsComNumber(comPort))
         STComPort->setText(QStringLiteral("シリアルポートが見つかりません（COM%1 を使用します）").arg(comPort));
+    else
+        STComPort->setText(QStringLiteral("シリアルポートが見つかりません"));
     speeds_->button(ComSpeedListIndex(speedCode))->setChecked(true);
 }
 
@@ -181,13 +183,31 @@ QString SerialSetup::probeResult()
     return probe() ? QStringLiteral("Find KX9 R/W") : QStringLiteral("Not Find KX9 R/W");
 }
 
+void SerialSetup::refuseComPort(int comPort)
+{
+    QMessageBox::warning(&w_, QStringLiteral("シリアルポートのオープン"),
+                         QStringLiteral("オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。\n"
+                                        "一覧から開くポートを選んでください。")
+                             .arg(comPort));
+}
+
 bool SerialSetup::OpenSerialAtStart()
 {
     AppOptions &o = w_.appOptions();
     const QList<ComPortEntry> list = ports();
+    // A number no port can have (a hand-edited file) is never opened as some
+    // other port: the operator picks one from the list.
+    const bool portKnown = IsComNumber(o.ComPort);
+    if (!portKnown)
+        refuseComPort(o.ComPort);
     TOpenCom1Dlg dlg(&w_);
     dlg.Show(list, o.ComPort, o.ComSpeed);
-    const bool open = dlg.exec() == QDialog::Accepted;
+    bool open = dlg.exec() == QDialog::Accepted;
+    // With nothing listed the configured port is the only one to try.
+    while (open && !portKnown && list.isEmpty()) {
+        refuseComPort(o.ComPort);
+        open = dlg.exec() == QDialog::Accepted;
+    }
     if (open) {
         if (dlg.autoCheck()) {
             // Nothing listed: the configured port is the one to try.

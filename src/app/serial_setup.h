@@ -90,6 +90,8 @@ public:
 
 private:
     bool probe();
+    // Says that ComPort of the option file names no port.
+    void refuseComPort(int comPort);
     QString probeResult();
     QList<ComPortEntry> ports() const;
 

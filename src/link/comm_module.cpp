@@ -99,7 +99,7 @@ CommModule::CommModule(const LinkConfig &config, const QString &iniPath, AppOpti
     logRx_ = comDebug_.fDispRecInfo;
     logTx_ = comDebug_.fDispTxInfo;
     // 3. the start-up choice of port and speed overrides the saved ones.
-    comDebug_.Port = uint8_t(config.ComPort);
+    comDebug_.Port = config.ComPort;
     comDebug_.BaudRate = ComSpeedBitsPerSecond(config.ComSpeed);
     // 4. TCP values are kept in config_; no connection yet.
     connected_ = 0;
@@ -351,7 +351,7 @@ void CommModule::LinkReopen()
 
 void CommModule::LinkReopenOnPort(int port)
 {
-    comDebug_.Port = uint8_t(port);
+    comDebug_.Port = port;
     LinkReopen();
 }
 

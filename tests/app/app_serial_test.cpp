@@ -305,6 +305,53 @@ private slots:
         QCOMPARE(saved.readInteger(QStringLiteral("ComDebug"), QStringLiteral("ParityBits"), -1), 0);
     }
 
+    // A ComPort outside 1-255 is refused with a message, and the operator
+    // picks a listed port; it is never cut to a byte (300 would be COM44).
+    void comPortOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("300, ports listed") << 300 << true;
+        QTest::newRow("0, nothing listed") << 0 << false;
+    }
+    void comPortOutOfRangeIsRefused()
+    {
+        QFETCH(int, comPort);
+        QFETCH(bool, listed);
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--demo"}), qPrintable(sim.errorString()));
+        SilentPort silent;
+        QVERIFY(!silent.path().isEmpty());
+        SerialRig rig;
+        QMap<int, QString> ports;
+        if (listed)
+            ports = {{5, sim.ptyPath()}, {44, silent.path()}};
+        rig.create(comPort, ports);
+        const QString refusal = QStringLiteral("オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。").arg(comPort);
+        rig.driver.expectMessage(refusal).pressOk();
+        if (listed) {
+            rig.driver.expect(QStringLiteral("TOpenCom1Dlg"))
+                .expectShown(QStringLiteral("STComPort"), QStringLiteral("COM5 (%1)").arg(sim.ptyPath()))
+                .pressOk();
+            QVERIFY2(rig.run(), qPrintable(rig.driver.report()));
+            QCOMPARE(rig.window->appOptions().ComPort, 5);
+            QCOMPARE(rig.window->comm()->SerialPortNo(), 5);
+            QVERIFY(rig.log().contains(QStringLiteral("Find KX9 R/W")));
+        } else {
+            // Nothing to pick and nothing to fall back on: asked again until cancelled.
+            rig.driver.expect(QStringLiteral("TOpenCom1Dlg"))
+                .expectShown(QStringLiteral("STComPort"), QStringLiteral("シリアルポートが見つかりません"))
+                .pressOk();
+            rig.driver.expectMessage(refusal).pressOk();
+            rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).pressCancel();
+            QCOMPARE(rig.startUp(), TKX9AppForm::StartState::Ended);
+            QVERIFY(!rig.window->comm());
+        }
+        QVERIFY2(rig.driver.ok(), qPrintable(rig.driver.report()));
+        QCOMPARE(rig.driver.pendingAnswers(), 0);
+        QVERIFY(silent.received().isEmpty());
+    }
+
     void checkPortsWithNothingAttached()
     {
         SimProcess sim;

@@ -6,6 +6,7 @@
 #include "link/event_wait.h"
 #include "link/options.h"
 #include "link/serial_ports.h"
+#include "net/lan_speed.h"
 #include "net/wait_box.h"
 #include "ui/dialog_parts.h"
 #include "ui/serial_param_dialog.h"

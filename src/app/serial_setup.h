@@ -3,8 +3,6 @@
 // reader scan over ports and bit rates, the connection panel's port and
 // speed, the port and parameter dialogs, the reader speed change and the
 // port check. Every probe is the ROM version query and its ACK wait.
-#include "net/lan_speed.h"
-
 #include <QDialog>
 #include <QList>
 #include <QObject>
@@ -21,6 +19,7 @@ namespace kx9 {
 
 class TKX9AppForm;
 struct ComPortEntry;
+enum class ReaderSpeedSwitch;   // net/lan_speed.h
 
 // Speed codes of the option file and the panel: 1 = 9600, 0 = 19200, 2 = 38400.
 // The reader's mode flags with the speed bits (7 and 6) set for `bps`.

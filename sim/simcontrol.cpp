@@ -457,9 +457,21 @@ QString Control::faultCmd(const QStringList &a)
     } else {
         return QStringLiteral("ERR unknown fault %1").arg(kind);
     }
+    // [<count>] [after <frames>]: the fault may start only after a few clean
+    // replies, so the second step of an exchange can be the one that fails.
     int count = 1;
-    if (a.size() > argc + 1 && !decInt(a[argc + 1], 1, 1000000, count))
-        return QStringLiteral("ERR bad count %1").arg(a[argc + 1]);
+    int next = argc + 1;
+    if (a.size() > next && a[next].toLower() != QLatin1String("after")) {
+        if (!decInt(a[next], 1, 1000000, count))
+            return QStringLiteral("ERR bad count %1").arg(a[next]);
+        ++next;
+    }
+    if (a.size() > next && a[next].toLower() == QLatin1String("after")) {
+        int skip = 0;
+        if (!decInt(a.value(next + 1), 0, 1000000, skip))
+            return QStringLiteral("ERR usage: fault ... [<count>] [after <frames>]");
+        f.skip = skip;
+    }
     f.remaining = count;
     m_dev.addFault(f);
     return QStringLiteral("OK");

@@ -117,6 +117,10 @@ void Device::sendFrame(uint8_t kind, const QByteArray &data)
     for (Fault &f : m_faults) {
         if (f.remaining <= 0)
             continue;
+        if (f.skip > 0) {
+            --f.skip;
+            continue;
+        }
         --f.remaining;
         switch (f.kind) {
         case Fault::Kind::Drop: drop = true; break;

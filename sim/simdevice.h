@@ -24,6 +24,7 @@ struct Fault {
     enum class Kind { Drop, Delay, Split, BadSum, NoCr, Garbage, Nack, Disconnect };
     Kind kind = Kind::Drop;
     int remaining = 1;   // outgoing frames still affected
+    int skip = 0;        // frames sent untouched before the fault starts
     int a = 0;           // delay ms / chunk size / NACK code
     int b = -1;          // split pause ms / NACK second byte
     QByteArray bytes;    // garbage

@@ -19,6 +19,7 @@
 #include "net/lan_connection_dialog.h"
 #include "net/lan_speed.h"
 #include "net/net_actions.h"
+#include "net/tcp_link_values.h"
 #include "net/wait_box.h"
 #include "runner/runner_actions.h"
 #include "ui/port_check_dialog.h"
@@ -720,11 +721,19 @@ void TKX9AppForm::finishStartUp()
 
 void TKX9AppForm::ChangeReaderSpeed(int bps)
 {
+    if (!comm_)
+        return;
+    // A speed the reader's ROM does not have is refused before anything is
+    // asked or changed, on either link.
+    if (!serial_->ReaderTakesSpeed(bps) || !comm_)
+        return;
     // Behind a LAN module the module's own line speed has to follow the reader's.
-    if (comm_ && comm_->LinkMode() == 2)
-        ChangeReaderSpeedOverLan(*this, bps, [this, bps] { return serial_->ChangeReaderSpeed(bps); });
-    else
-        serial_->ChangeReaderSpeed(bps);
+    if (comm_->LinkMode() == 2) {
+        ChangeReaderSpeedOverLan(*this, bps, [this, bps] { return serial_->SwitchReaderSpeed(bps); });
+        return;
+    }
+    if (serial_->SwitchReaderSpeed(bps) == ReaderSpeedSwitch::Unconfirmed)
+        AppLog(ReaderSpeedUnconfirmedText(bps));
 }
 
 void TKX9AppForm::CheckPorts()
@@ -735,6 +744,11 @@ void TKX9AppForm::CheckPorts()
         serial_->CheckPorts();
     else if (comm_->LinkMode() == 2)
         CheckPortsOverLan(*this);
+    else
+        // A USB reader has no port or speed to look for.
+        QMessageBox::information(this, QStringLiteral("ポートチェック"),
+                                 QStringLiteral("ポートチェックはRS-232C（シリアル）接続とTCP/IP接続で使います。\n"
+                                                "USB接続では使えません。"));
 }
 
 void TKX9AppForm::refuseOption(const QString &key, int value, const QString &hint)
@@ -757,9 +771,18 @@ bool TKX9AppForm::CreateModule(int port, int speedCode)
     config.TcpRemotePort = options_.TCPServPort;
     config.TcpRemoteAddress = options_.TCPServAddr;
     comm_ = new TTComXDlg(config, iniPath_, options_, state_, Memo1, this);
-    connect(comm_.data(), &CommModule::linkOpenFailed, this, [this](const QString &message, const QString &) {
-        QMessageBox::warning(this, QString::fromUtf8(kCaption), message);
+    connect(comm_.data(), &CommModule::linkOpenFailed, this, [this](const QString &message, const QString &reason) {
+        // A serial port says why below the advice: the setting it refused or
+        // the system's word on the device. (The TCP/IP box carries its reason
+        // already; the USB port check dialog shows its own.)
+        QString text = message;
+        if (comm_ && comm_->LinkMode() == 0 && !reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
+        QMessageBox::warning(this, QString::fromUtf8(kCaption), text);
     });
+    // Every dialog that moves the TCP/IP link (the LAN connection dialog in
+    // either mode) hands the module its new role and peer: the panel follows.
+    connect(comm_.data(), &CommModule::linkSettingsChanged, this, &TKX9AppForm::showTcpPanel);
     comm_->tagList().setView(StringGrid1);
     comm_->tagList().setOptions(&options_);
     // USB: the opening lines go to this window's log, a failed opening to the port check dialog.
@@ -776,18 +799,27 @@ bool TKX9AppForm::waitForTcpConnection()
     return WaitForLanConnection(*this) == LanWaitEnd::Connected;
 }
 
+void TKX9AppForm::showTcpPanel()
+{
+    if (!comm_ || comm_->LinkMode() != 2)
+        return;
+    // The role the link has now: the LAN dialogs change it while the tool runs.
+    const TcpLinkValues v = TcpValuesOf(*comm_);
+    const bool server = v.serverMode != 0;
+    ST_TCPPORT->setText(QStringLiteral("Port: %1").arg(server ? v.listenPort : v.remotePort));
+    ST_TCPAddress->setText(QStringLiteral("IP: %1").arg(v.remoteAddress));
+    ST_TCPAddress->setVisible(!server);
+}
+
 void TKX9AppForm::showConnectionPanel()
 {
     const bool tcp = comm_ && comm_->LinkMode() == 2;
     if (tcp) {
         Notebook1->setCurrentWidget(Notebook1->findChild<QWidget *>(QStringLiteral("TCP_IP")));
-        const bool server = options_.fTCPServer != 0;
-        ST_TCPPORT->setText(QStringLiteral("Port: %1").arg(server ? options_.TCPPort : options_.TCPServPort));
-        ST_TCPAddress->setText(QStringLiteral("IP: %1").arg(options_.TCPServAddr));
-        ST_TCPAddress->setVisible(!server);
+        showTcpPanel();
     } else {
         Notebook1->setCurrentWidget(Notebook1->findChild<QWidget *>(QStringLiteral("RS232C")));
-        serial_->FillSerialPanel(options_.ComPort, options_.ComSpeed);
+        serial_->FillSerialPanelFromLink();
     }
     setItemVisible(QStringLiteral("MnSetCOMPort"), !tcp);
     setItemVisible(QStringLiteral("MnComPara"), !tcp);

@@ -152,6 +152,8 @@ private:
     bool createModuleAndOpen();
     bool waitForTcpConnection();
     void showConnectionPanel();
+    // The TCP_IP page: the address and port of the link's role (no address when it listens).
+    void showTcpPanel();
     void endStartUp(bool running);
     void onIdle();
 

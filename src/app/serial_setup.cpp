@@ -6,6 +6,7 @@
 #include "link/event_wait.h"
 #include "link/options.h"
 #include "link/serial_ports.h"
+#include "net/lan_speed.h"
 #include "net/wait_box.h"
 #include "ui/dialog_parts.h"
 #include "ui/serial_param_dialog.h"
@@ -107,8 +108,10 @@ void TOpenCom1Dlg::Show(const QList<ComPortEntry> &ports, int comPort, int speed
     }
     if (!ports.isEmpty())
         LBComPort->setCurrentRow(pick < 0 ? 0 : pick);
-    else
+    else if (IsComNumber(comPort))
         STComPort->setText(QStringLiteral("シリアルポートが見つかりません（COM%1 を使用します）").arg(comPort));
+    else
+        STComPort->setText(QStringLiteral("シリアルポートが見つかりません"));
     speeds_->button(ComSpeedListIndex(speedCode))->setChecked(true);
 }
 
@@ -181,13 +184,31 @@ QString SerialSetup::probeResult()
     return probe() ? QStringLiteral("Find KX9 R/W") : QStringLiteral("Not Find KX9 R/W");
 }
 
+void SerialSetup::refuseComPort(int comPort)
+{
+    QMessageBox::warning(&w_, QStringLiteral("シリアルポートのオープン"),
+                         QStringLiteral("オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。\n"
+                                        "一覧から開くポートを選んでください。")
+                             .arg(comPort));
+}
+
 bool SerialSetup::OpenSerialAtStart()
 {
     AppOptions &o = w_.appOptions();
     const QList<ComPortEntry> list = ports();
+    // A number no port can have (a hand-edited file) is never opened as some
+    // other port: the operator picks one from the list.
+    const bool portKnown = IsComNumber(o.ComPort);
+    if (!portKnown)
+        refuseComPort(o.ComPort);
     TOpenCom1Dlg dlg(&w_);
     dlg.Show(list, o.ComPort, o.ComSpeed);
-    const bool open = dlg.exec() == QDialog::Accepted;
+    bool open = dlg.exec() == QDialog::Accepted;
+    // With nothing listed the configured port is the only one to try.
+    while (open && !portKnown && list.isEmpty()) {
+        refuseComPort(o.ComPort);
+        open = dlg.exec() == QDialog::Accepted;
+    }
     if (open) {
         if (dlg.autoCheck()) {
             // Nothing listed: the configured port is the one to try.
@@ -236,7 +257,6 @@ void SerialSetup::ScanReaderPorts(const QList<ComPortEntry> &list)
             for (int bps : kScanSpeeds) {
                 box.setLabel(QStringLiteral("Check PORT:%1 %2").arg(n).arg(SpeedText(bps)));
                 if (!w_.comm()) {
-                    w_.appOptions().ComPort = n;
                     w_.CreateModule(n, ComSpeedCodeOfBps(bps));
                 } else {
                     w_.comm()->SetSerialBitRate(bps);
@@ -256,6 +276,11 @@ void SerialSetup::ScanReaderPorts(const QList<ComPortEntry> &list)
         }
     }
     if (foundPort) {
+        // Where the reader answered is where the next start opens it; a scan
+        // that found nothing leaves the configured port and speed alone.
+        AppOptions &o = w_.appOptions();
+        o.ComPort = foundPort;
+        o.ComSpeed = ComSpeedCodeOfBps(foundBps);
         w_.AppLog(QStringLiteral("Find KX9 R/W "));
         w_.AppLog(QStringLiteral("PORT:%1").arg(foundPort));
         w_.AppLog(QStringLiteral("Speed:%1").arg(foundBps));
@@ -281,6 +306,16 @@ void SerialSetup::FillSerialPanel(int port, int speedCode)
         com->addItem(e.text, e.number);
     }
     com->setCurrentIndex(pick);
+}
+
+void SerialSetup::FillSerialPanelFromLink()
+{
+    const AppOptions &o = w_.appOptions();
+    const TTComXDlg *c = w_.comm();
+    if (c)
+        FillSerialPanel(c->SerialPortNo(), ComSpeedCodeOfBps(c->SerialBitRate()));
+    else
+        FillSerialPanel(o.ComPort, o.ComSpeed);
 }
 
 void SerialSetup::ReconnectFromPanel()
@@ -335,40 +370,53 @@ void SerialSetup::ChangeSerialParams()
     FillSerialPanel(o.ComPort, o.ComSpeed);
 }
 
-bool SerialSetup::ChangeReaderSpeed(int bps)
+bool SerialSetup::ReaderTakesSpeed(int bps)
 {
     TTComXDlg *c = w_.comm();
     if (!c)
         return false;
-    AppOptions &o = w_.appOptions();
     if (bps == 38400 && c->RomVersionCompare(121) == -1) {
         w_.AppLog(QStringLiteral("このROMバージョンは対応していません"));
         return false;
     }
-    o.ComSpeed = ComSpeedCodeOfBps(bps);
+    return true;
+}
+
+ReaderSpeedSwitch SerialSetup::SwitchReaderSpeed(int bps)
+{
+    QPointer<TTComXDlg> c = w_.comm();
+    if (!c)
+        return ReaderSpeedSwitch::Refused;
+    AppOptions &o = w_.appOptions();
     uint8_t mode = 0, mode2 = 0, flags = 0;
-    bool ok = true;   // a mode that cannot be read is not a refusal
-    QPointer<TTComXDlg> guard(c);
-    if (c->DousaModeSet_O(mode, mode2, flags) && guard) {
+    // A mode that cannot be read is not a refusal: the restart and the new
+    // line speed may bring back a reader that already runs at the target.
+    ReaderSpeedSwitch outcome = ReaderSpeedSwitch::Unconfirmed;
+    if (c->DousaModeSet_O(mode, mode2, flags) && c) {
         flags = ModeFlagsForSpeed(flags, bps);
-        o.SysMode = flags;
         c->DousaModeSet_N(true, mode, mode2, flags, o.PolingTime);
-        ok = c->WaitAck();
+        // A refused setting leaves the reader as it was, and so the flags,
+        // the speed, the panel and the line here.
+        if (!c->WaitAck() || !c)
+            return ReaderSpeedSwitch::Refused;
+        o.SysMode = flags;
+        outcome = ReaderSpeedSwitch::Switched;
     }
-    if (ok && guard) {
-        PauseEvents(100);
-        if (guard) {
-            QuietScope quiet(w_);
-            guard->RESTART_CMD();
-        }
-        PauseEvents(200);
-        if (guard) {
-            guard->SetSerialBitRate(bps);
-            guard->LinkReopen();
-        }
+    if (!c)
+        return ReaderSpeedSwitch::Refused;
+    o.ComSpeed = ComSpeedCodeOfBps(bps);
+    PauseEvents(100);
+    if (c) {
+        QuietScope quiet(w_);
+        c->RESTART_CMD();
+    }
+    PauseEvents(200);
+    if (c) {
+        c->SetSerialBitRate(bps);
+        c->LinkReopen();
     }
     FillSerialPanel(o.ComPort, o.ComSpeed);
-    return ok;
+    return outcome;
 }
 
 void SerialSetup::CheckPorts()

@@ -19,6 +19,7 @@ namespace kx9 {
 
 class TKX9AppForm;
 struct ComPortEntry;
+enum class ReaderSpeedSwitch;   // net/lan_speed.h
 
 // Speed codes of the option file and the panel: 1 = 9600, 0 = 19200, 2 = 38400.
 // The reader's mode flags with the speed bits (7 and 6) set for `bps`.
@@ -72,16 +73,24 @@ public:
     bool OpenSerialAtStart();
     void ScanReaderPorts(const QList<ComPortEntry> &ports);
     void FillSerialPanel(int port, int speedCode);
+    // The RS232C page on the port and speed the link is on.
+    void FillSerialPanelFromLink();
     void ReconnectFromPanel();
     void ChangePort();
     void ChangeSerialParams();
+    // Whether the reader's ROM has `bps` (38400 needs 1.21); logs the refusal.
+    bool ReaderTakesSpeed(int bps);
     // The reader's own speed: mode flags stored, restart, reopen at `bps`.
-    // True when the reader took the new speed (or its mode could not be read).
-    bool ChangeReaderSpeed(int bps);
+    // A refused mode setting changes nothing here, stored or shown; a mode
+    // that cannot be read still switches (the reader may be on the other
+    // speed already) and says so by its result.
+    ReaderSpeedSwitch SwitchReaderSpeed(int bps);
     void CheckPorts();
 
 private:
     bool probe();
+    // Says that ComPort of the option file names no port.
+    void refuseComPort(int comPort);
     QString probeResult();
     QList<ComPortEntry> ports() const;
 

@@ -99,7 +99,7 @@ CommModule::CommModule(const LinkConfig &config, const QString &iniPath, AppOpti
     logRx_ = comDebug_.fDispRecInfo;
     logTx_ = comDebug_.fDispTxInfo;
     // 3. the start-up choice of port and speed overrides the saved ones.
-    comDebug_.Port = uint8_t(config.ComPort);
+    comDebug_.Port = config.ComPort;
     comDebug_.BaudRate = ComSpeedBitsPerSecond(config.ComSpeed);
     // 4. TCP values are kept in config_; no connection yet.
     connected_ = 0;
@@ -306,16 +306,30 @@ void CommModule::SerialParamDialog(const SerialParamEditor &edit)
     p.Parity = comDebug_.ParityBits;
     p.StopBits = comDebug_.StopBits;
     p.Flow = comDebug_.FlowCont;
-    if (edit && edit(p, comDebug_.Port)) {
-        comDebug_.BaudRate = p.BitRate;
-        comDebug_.ByteSize = p.CharSize;
-        comDebug_.ParityBits = uint8_t(p.Parity);
-        comDebug_.StopBits = uint8_t(p.StopBits);
-        comDebug_.FlowCont = p.Flow;
-        CommLog(QStringLiteral("設定OK"));
-        SaveComDebug(iniPath_, comDebug_);
+    if (!edit || !edit(p, comDebug_.Port)) {
+        LinkReopen();
+        return;
     }
+    const ComDebugOptions before = comDebug_;
+    comDebug_.BaudRate = p.BitRate;
+    comDebug_.ByteSize = p.CharSize;
+    comDebug_.ParityBits = uint8_t(p.Parity);
+    comDebug_.StopBits = uint8_t(p.StopBits);
+    comDebug_.FlowCont = p.Flow;
     LinkReopen();
+    // A value the port refused (the message box has named it) is neither
+    // kept nor saved: the next start would only fail on it again. The port
+    // goes back to the values it had.
+    const TCommX *port = SerialPort();
+    if (port && !port->IsOpen() && !port->lastOpenRefusal().isEmpty()) {
+        const QString refusal = port->lastOpenRefusal();
+        comDebug_ = before;
+        CommLog(QStringLiteral("設定NG: %1（元の設定に戻しました）").arg(refusal));
+        LinkReopen();
+        return;
+    }
+    CommLog(QStringLiteral("設定OK"));
+    SaveComDebug(iniPath_, comDebug_);
 }
 
 int CommModule::RxPollMs() const
@@ -337,7 +351,7 @@ void CommModule::LinkReopen()
 
 void CommModule::LinkReopenOnPort(int port)
 {
-    comDebug_.Port = uint8_t(port);
+    comDebug_.Port = port;
     LinkReopen();
 }
 

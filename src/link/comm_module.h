@@ -91,8 +91,10 @@ public:
     // The port component CommX1; nullptr when the link is not serial.
     TCommX *SerialPort() const;
     // Edits the serial line values: closes the port, lets `edit` change the
-    // values (the dialog; true when confirmed), logs "設定OK" and saves the
-    // ComDebug section when confirmed, and reopens the port in every case.
+    // values (the dialog; true when confirmed) and reopens the port in every
+    // case. Confirmed values are logged "設定OK" and saved in the ComDebug
+    // section, unless the port refused one of them: then the old values come
+    // back, the port reopens with them and nothing is saved.
     using SerialParamEditor = std::function<bool(SerialLineParams &params, int portNo)>;
     void SerialParamDialog(const SerialParamEditor &edit);
 

@@ -96,6 +96,7 @@ void TCustomCommX::PortOpen()
     if (open_)
         raise(kAlreadyOpen);
     lastOpenReason_.clear();
+    lastOpenRefusal_.clear();
     QString reason;
     if (!backend_->open(deviceForPort(portNo_), &reason)) {
         lastOpenReason_ = reason;
@@ -108,17 +109,22 @@ void TCustomCommX::PortOpen()
         queuedChunks_ = 0;
     }
     try {
-        applyBuffers();
-        backend_->purge(true, false);
-        backend_->purge(false, true);
-        applyBitRate();
-        applyCharSize();
-        applyParity();
-        applyStopBits();
-        applyFlowCtrl();
-        applyTimeouts();
-        applyXonChar();
-        applyXoffChar();
+        try {
+            applyBuffers();
+            backend_->purge(true, false);
+            backend_->purge(false, true);
+            applyBitRate();
+            applyCharSize();
+            applyParity();
+            applyStopBits();
+            applyFlowCtrl();
+            applyTimeouts();
+            applyXonChar();
+            applyXoffChar();
+        } catch (const ECommError &e) {
+            lastOpenRefusal_ = e.Message();
+            throw;
+        }
 
         discard_ = false;
         txEnding_ = false;

@@ -122,6 +122,10 @@ public:
     QString deviceForPort(int portNo) const;
     // The system's reason for the last failed PortOpen (empty after a good one).
     const QString &lastOpenReason() const { return lastOpenReason_; }
+    // The message of the line setting the driver refused at the last
+    // PortOpen; empty when the device itself could not be opened, when
+    // something else failed, or after a good open.
+    const QString &lastOpenRefusal() const { return lastOpenRefusal_; }
     SerialBackend &backend() { return *backend_; }
 
     // One character time in ms as the transmit thread waits it: 1000 / (rate / 10) + 1.
@@ -184,6 +188,7 @@ private:
     std::unique_ptr<SerialBackend> backend_;
     DeviceResolver resolver_;
     QString lastOpenReason_;
+    QString lastOpenRefusal_;
     bool open_ = false;
 
     int portNo_ = 1;

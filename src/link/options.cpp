@@ -134,7 +134,7 @@ template <class V>
 void visitComDebug(V &v, ComDebugOptions &o)
 {
     int flow = flowToFile(o.FlowCont);
-    v.byte("Port", o.Port);
+    v.integer("Port", o.Port);
     v.integer("BaudRate", o.BaudRate);
     v.byte("ParityBits", o.ParityBits);
     v.integer("ByteSize", o.ByteSize);

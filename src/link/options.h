@@ -79,7 +79,10 @@ struct AppOptions {
 enum class FlowControl { None, Hardware, XonXoff };
 
 struct ComDebugOptions {
-    uint8_t Port = 1;
+    // As read and as given: a number no port has (outside COM1..COM255) is
+    // kept as it is, so it fails to open under its own name instead of
+    // opening another port.
+    int Port = 1;
     int BaudRate = 19200;
     uint8_t ParityBits = 0;
     int ByteSize = 8;

@@ -105,7 +105,7 @@ QList<ComPortEntry> BuildComPortList(const QList<SystemSerialPort> &system, cons
     QMap<int, ComPortEntry> byNumber;
     QSet<QString> reached;   // canonical paths the mapped entries open
     for (auto it = mapped.cbegin(); it != mapped.cend(); ++it) {
-        if (it.key() < 1 || it.key() > kMaxComNumber || !QFileInfo::exists(it.value()))
+        if (!IsComNumber(it.key()) || !QFileInfo::exists(it.value()))
             continue;
         QString description;
         const QString target = canonical(it.value());
@@ -163,7 +163,7 @@ QList<ComPortEntry> ListComPorts(const QString &iniPath)
 
 QString ResolveComPort(int number, const QString &iniPath)
 {
-    if (number < 1 || number > kMaxComNumber)
+    if (!IsComNumber(number))
         return QString();
     const QMap<int, QString> mapped = LoadComPortMap(iniPath);
     if (mapped.contains(number))

@@ -38,6 +38,8 @@ struct SystemSerialPort {
 };
 
 inline constexpr int kMaxComNumber = 255;
+// Whether n can name a port at all (COM1..COM255).
+inline bool IsComNumber(int n) { return n >= 1 && n <= kMaxComNumber; }
 
 // The serial devices the system reports (ports without a UART are left out).
 QList<SystemSerialPort> SystemSerialPorts();

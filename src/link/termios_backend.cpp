@@ -103,7 +103,7 @@ bool TermiosSerialBackend::open(const QString &device, QString *reason)
     };
     if (device.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("no device for this port number");
+            *reason = QStringLiteral("このCOM番号に割り当てられたデバイスがありません");
         return false;
     }
     // Non-blocking: neither the open nor a read may wait for carrier.

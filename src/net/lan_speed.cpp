@@ -2,6 +2,7 @@
 
 #include "actions/action_host.h"
 #include "commands/ttcomxdlg.h"
+#include "link/options.h"
 #include "net/lan_connection_dialog.h"
 #include "net/lan_module.h"
 #include "net/tcp_link_values.h"
@@ -33,7 +34,20 @@ bool setModuleSpeed(QPointer<TTComXDlg> &module, const QString &address, int cod
 }
 } // namespace
 
+QString ReaderSpeedUnconfirmedText(int targetBps)
+{
+    return QStringLiteral("R/Wの通信スピードを確認できませんでした（動作モードの読み出しに応答がありません）。%1に切り替えました。")
+        .arg(SpeedText(targetBps));
+}
+
 bool ChangeReaderSpeedOverLan(ActionHost &host, int targetBps, const std::function<bool()> &serialVariant)
+{
+    return ChangeReaderSpeedOverLan(host, targetBps, [&serialVariant] {
+        return serialVariant && serialVariant() ? ReaderSpeedSwitch::Switched : ReaderSpeedSwitch::Refused;
+    });
+}
+
+bool ChangeReaderSpeedOverLan(ActionHost &host, int targetBps, const std::function<ReaderSpeedSwitch()> &serialVariant)
 {
     const int code = LanSpeedCodeOfBps(targetBps);
     if (code < 0 || !host.comm())
@@ -42,7 +56,8 @@ bool ChangeReaderSpeedOverLan(ActionHost &host, int targetBps, const std::functi
     TcpLinkValues confirmed;
     if (!LanConnectionDialog(host, true, &confirmed))
         return false;
-    if (!serialVariant || !serialVariant())
+    const ReaderSpeedSwitch readerSide = serialVariant ? serialVariant() : ReaderSpeedSwitch::Refused;
+    if (readerSide == ReaderSpeedSwitch::Refused)
         return false;
     QPointer<TTComXDlg> module = host.comm();
     bool set = false;
@@ -57,6 +72,12 @@ bool ChangeReaderSpeedOverLan(ActionHost &host, int targetBps, const std::functi
     }
     if (WaitForLanConnection(host) != LanWaitEnd::Connected) {
         appLog(QStringLiteral("R/WとLANモジュールの通信スピードは%1に変更済みです（未接続）。").arg(speed));
+        return false;
+    }
+    // Nothing answered the mode query: the connection is up at the new
+    // speed, but whether the reader is there too is not known.
+    if (readerSide == ReaderSpeedSwitch::Unconfirmed) {
+        appLog(ReaderSpeedUnconfirmedText(targetBps));
         return false;
     }
     appLog(QStringLiteral("Change R/W Speed "));

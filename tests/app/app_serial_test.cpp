@@ -3,9 +3,11 @@
 // pseudo-terminal (and silent ptys of our own where no reader answers).
 #include "app/serial_setup.h"
 #include "commands/ttcomxdlg.h"
+#include "link/ini_file.h"
 #include "link/options.h"
 #include "link/serial_ports.h"
 #include "monitor_host.h"
+#include "net/lan_speed.h"
 #include "wire_frame.h"
 
 #include <QCheckBox>
@@ -78,6 +80,13 @@ struct SerialRig : kx9test::WindowHost {
         return window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');
     }
     QComboBox *combo(const char *name) const { return window->findChild<QComboBox *>(QLatin1String(name)); }
+    // What the option file holds once the window has closed (and saved it).
+    int savedOption(const char *key)
+    {
+        window->close();
+        kx9::IniFile ini;
+        return ini.load(this->ini) ? ini.readInteger(QStringLiteral("Option"), QLatin1String(key), -1) : -1;
+    }
     ~SerialRig()
     {
         if (window)
@@ -204,6 +213,145 @@ private slots:
         QVERIFY(simLog.indexOf("RX? ") < simLog.indexOf("RX 02 00 4F 02 90 00"));
     }
 
+    // The start-up scan keeps where it found the reader, so the next plain
+    // start opens it there; a scan that finds nothing keeps the configured
+    // port and speed, and the panel shows the port and speed the link is on.
+    void scanStoresWhereTheReaderAnswered_data()
+    {
+        QTest::addColumn<bool>("readerAttached");
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<int>("comSpeed");
+        QTest::addColumn<int>("panelPort");
+        QTest::addColumn<QString>("panelSpeed");
+        QTest::newRow("found on COM4 at 9600") << true << 4 << 1 << 4 << "9600bps";
+        QTest::newRow("nothing found") << false << 7 << 0 << 3 << "38.4kbps";
+    }
+    void scanStoresWhereTheReaderAnswered()
+    {
+        QFETCH(bool, readerAttached);
+        QFETCH(int, comPort);
+        QFETCH(int, comSpeed);
+        QFETCH(int, panelPort);
+        QFETCH(QString, panelSpeed);
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--baud", "9600"}), qPrintable(sim.errorString()));
+        SilentPort silent;
+        QVERIFY(!silent.path().isEmpty());
+        SerialRig rig;
+        QMap<int, QString> ports{{3, silent.path()}};
+        if (readerAttached)
+            ports[4] = sim.ptyPath();
+        rig.create(7, ports);   // COM7 is not there; the scan starts on COM3
+        rig.driver.setAnswerTimeout(30000);
+        rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).setChecked(QStringLiteral("CBAutoCheck")).pressOk();
+        rig.driver.tolerate(QStringLiteral("WaitBox"));
+        QVERIFY2(rig.run(40000), qPrintable(rig.driver.report()));
+        QVERIFY2(rig.driver.ok(), qPrintable(rig.driver.report()));
+        QVERIFY(rig.log().contains(readerAttached ? QStringLiteral("Find KX9 R/W ") : QStringLiteral("Not Find KX9 R/W ")));
+        QCOMPARE(rig.window->appOptions().ComPort, comPort);
+        QCOMPARE(rig.window->appOptions().ComSpeed, comSpeed);
+        QCOMPARE(rig.combo("CBCOMPort")->currentData().toInt(), panelPort);
+        QCOMPARE(rig.combo("CBSpeed")->currentText(), panelSpeed);
+        QCOMPARE(rig.window->comm()->SerialPortNo(), panelPort);
+        QCOMPARE(rig.savedOption("ComPort"), comPort);
+        QCOMPARE(rig.savedOption("ComSpeed"), comSpeed);
+    }
+
+    // The box after "COMnがオープン出来ません!!" says why: the line setting the
+    // port refused (which is then neither kept nor saved: the port goes back
+    // to what it had), or the system's word on the device.
+    void openFailureSaysWhy_data()
+    {
+        QTest::addColumn<bool>("lineSetting");
+        QTest::newRow("parity, which a pty refuses") << true;
+        QTest::newRow("a device that is no terminal") << false;
+    }
+    void openFailureSaysWhy()
+    {
+        QFETCH(bool, lineSetting);
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--demo"}), qPrintable(sim.errorString()));
+        SerialRig rig;
+        rig.create(5, {{5, sim.ptyPath()}, {6, rig.dir.path()}});
+        rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).pressOk();
+        QVERIFY2(rig.run(), qPrintable(rig.driver.report()));
+        if (lineSetting) {
+            rig.driver.expect(QStringLiteral("TSerialParamDlg")).setItem(QStringLiteral("CBParity"), QStringLiteral("偶数")).pressOk();
+            rig.driver.expectMessage(QStringLiteral("COM5") + kOpenFailure + QStringLiteral("\n\n通信パリティチェックの設定でエラーが発生しました"))
+                .pressOk();
+            rig.window->findChild<QAction *>(QStringLiteral("MnComPara"))->trigger();
+        } else {
+            rig.driver.expect(QStringLiteral("TPortSetDlg")).setIndex(QStringLiteral("RGSetPort"), 5).press(QStringLiteral("設定"));
+            rig.driver.expectMessage(QStringLiteral("COM6") + kOpenFailure + QStringLiteral("\n\nポートをオープンできませんでした (")
+                                     + rig.dir.path() + QStringLiteral(": "))
+                .pressOk();
+            rig.window->findChild<QAction *>(QStringLiteral("MnSetCOMPort"))->trigger();
+        }
+        QVERIFY2(rig.driver.ok(), qPrintable(rig.driver.report()));
+        QCOMPARE(rig.driver.pendingAnswers(), 0);
+        if (!lineSetting)
+            return;
+        QVERIFY2(rig.log().contains(QStringLiteral("設定NG: 通信パリティチェックの設定でエラーが発生しました（元の設定に戻しました）")),
+                 qPrintable(rig.log().join(u'\n')));
+        QVERIFY(!rig.log().contains(QStringLiteral("設定OK")));
+        kx9::TTComXDlg *c = rig.window->comm();
+        QCOMPARE(int(c->comDebug().ParityBits), 0);
+        QVERIFY(c->IsLinkOpen());
+        QVERIFY(c->RomVersionQuery());
+        QVERIFY(c->WaitAck());
+        rig.window->close();
+        kx9::IniFile saved;
+        QVERIFY(saved.load(rig.ini));
+        QCOMPARE(saved.readInteger(QStringLiteral("ComDebug"), QStringLiteral("ParityBits"), -1), 0);
+    }
+
+    // A ComPort outside 1-255 is refused with a message, and the operator
+    // picks a listed port; it is never cut to a byte (300 would be COM44).
+    void comPortOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("300, ports listed") << 300 << true;
+        QTest::newRow("0, nothing listed") << 0 << false;
+    }
+    void comPortOutOfRangeIsRefused()
+    {
+        QFETCH(int, comPort);
+        QFETCH(bool, listed);
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--demo"}), qPrintable(sim.errorString()));
+        SilentPort silent;
+        QVERIFY(!silent.path().isEmpty());
+        SerialRig rig;
+        QMap<int, QString> ports;
+        if (listed)
+            ports = {{5, sim.ptyPath()}, {44, silent.path()}};
+        rig.create(comPort, ports);
+        const QString refusal = QStringLiteral("オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。").arg(comPort);
+        rig.driver.expectMessage(refusal).pressOk();
+        if (listed) {
+            rig.driver.expect(QStringLiteral("TOpenCom1Dlg"))
+                .expectShown(QStringLiteral("STComPort"), QStringLiteral("COM5 (%1)").arg(sim.ptyPath()))
+                .pressOk();
+            QVERIFY2(rig.run(), qPrintable(rig.driver.report()));
+            QCOMPARE(rig.window->appOptions().ComPort, 5);
+            QCOMPARE(rig.window->comm()->SerialPortNo(), 5);
+            QVERIFY(rig.log().contains(QStringLiteral("Find KX9 R/W")));
+        } else {
+            // Nothing to pick and nothing to fall back on: asked again until cancelled.
+            rig.driver.expect(QStringLiteral("TOpenCom1Dlg"))
+                .expectShown(QStringLiteral("STComPort"), QStringLiteral("シリアルポートが見つかりません"))
+                .pressOk();
+            rig.driver.expectMessage(refusal).pressOk();
+            rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).pressCancel();
+            QCOMPARE(rig.startUp(), TKX9AppForm::StartState::Ended);
+            QVERIFY(!rig.window->comm());
+        }
+        QVERIFY2(rig.driver.ok(), qPrintable(rig.driver.report()));
+        QCOMPARE(rig.driver.pendingAnswers(), 0);
+        QVERIFY(silent.received().isEmpty());
+    }
+
     void checkPortsWithNothingAttached()
     {
         SimProcess sim;
@@ -252,6 +400,64 @@ private slots:
         kx9::TTComXDlg *c = rig.window->comm();
         QVERIFY(c->RomVersionQuery());
         QVERIFY(c->WaitAck());
+    }
+
+    // A reader that refuses the new mode flags (NACK) or never answers the
+    // setting keeps its speed: so do the option values, the panel and the line.
+    void refusedSpeedChangeChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("NACK") << "fault nack 44 1 after 1";
+        QTest::newRow("time-out") << "fault drop 1 after 1";
+    }
+    void refusedSpeedChangeChangesNothing()
+    {
+        QFETCH(QString, fault);
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--demo"}), qPrintable(sim.errorString()));
+        SerialRig rig;
+        rig.create(5, {{5, sim.ptyPath()}}, "SysMode=3\r\n");
+        rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).pressOk();
+        QVERIFY2(rig.run(), qPrintable(rig.driver.report()));
+        const QByteArray before = sim.frameLog();
+        QCOMPARE(sim.control(fault), QStringLiteral("OK"));
+        rig.window->findChild<QAction *>(QStringLiteral("Mn9600bps"))->trigger();
+        const QByteArray after = sim.frameLog().mid(before.size());
+        QVERIFY2(after.contains("RX 02 00 4E 07 10 00 00 58 01 00 05"), after.constData());   // the setting went out
+        QVERIFY2(!after.contains("RX 02 00 4E 01 9D"), after.constData());                   // no restart
+        QCOMPARE(sim.control("get speed"), QStringLiteral("OK 19200"));
+        QCOMPARE(rig.window->appOptions().ComSpeed, 0);
+        QCOMPARE(int(rig.window->appOptions().SysMode), 3);
+        QCOMPARE(rig.combo("CBSpeed")->currentText(), QStringLiteral("19.2kbps"));
+        kx9::TTComXDlg *c = rig.window->comm();
+        QCOMPARE(c->SerialBitRate(), 19200);
+        QVERIFY(c->RomVersionQuery());
+        QVERIFY(c->WaitAck());
+        QCOMPARE(rig.savedOption("ComSpeed"), 0);
+        QCOMPARE(rig.savedOption("SysMode"), 3);
+    }
+
+    // The mode query unanswered: the reader is restarted and the line
+    // switched all the same (it may already run at the target), and the log
+    // says that the reader's speed could not be confirmed.
+    void unansweredModeQuerySwitchesBlindAndSaysSo()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start({"--pty", "--demo"}), qPrintable(sim.errorString()));
+        SerialRig rig;
+        rig.create(5, {{5, sim.ptyPath()}});
+        rig.driver.expect(QStringLiteral("TOpenCom1Dlg")).pressOk();
+        QVERIFY2(rig.run(), qPrintable(rig.driver.report()));
+        const int before = int(sim.frameLog().size());
+        QCOMPARE(sim.control("fault drop 1"), QStringLiteral("OK"));
+        rig.window->findChild<QAction *>(QStringLiteral("Mn9600bps"))->trigger();
+        const QByteArray after = sim.frameLog().mid(before);
+        QVERIFY2(!after.contains("RX 02 00 4E 07 10"), after.constData());   // no flags to set
+        QVERIFY2(after.contains("RX 02 00 4E 01 9D"), after.constData());    // restarted all the same
+        QCOMPARE(rig.log().count(kx9::ReaderSpeedUnconfirmedText(9600)), 1);
+        QCOMPARE(rig.window->comm()->SerialBitRate(), 9600);
+        QCOMPARE(rig.window->appOptions().ComSpeed, 1);
+        QCOMPARE(rig.combo("CBSpeed")->currentText(), QStringLiteral("9600bps"));
     }
 
     void fastSpeedRefusedOnAnOldRom()

@@ -172,6 +172,23 @@ private slots:
         QCOMPARE(log.value(at + 1), kx9::TSPTUsbC1::PermissionHint());
     }
 
+    // "ポートチェック" on the USB link says where it applies, and leaves the reader alone.
+    void portCheckSaysItIsForSerialAndTcp()
+    {
+        UsbRig rig;
+        FakeUsbBus::Device &dev = rig.bus.addReader(kReader);
+        rig.start();
+        QCOMPARE(rig.run(), TKX9AppForm::StartState::Running);
+        rig.driver.expectMessage(QStringLiteral("ポートチェックはRS-232C（シリアル）接続とTCP/IP接続で使います。"))
+            .then([](QWidget *box) { QCOMPARE(box->windowTitle(), QStringLiteral("ポートチェック")); })
+            .pressOk();
+        rig.window->findAction(QStringLiteral("MnChkPort"))->trigger();
+        QVERIFY2(rig.driver.ok(), qPrintable(rig.driver.report()));
+        QCOMPARE(rig.driver.pendingAnswers(), 0);
+        QVERIFY(dev.written.isEmpty());
+        QCOMPARE(rig.window->comm()->LinkMode(), 1);
+    }
+
     void comPortButtonOpensTheSerialLink()
     {
         SimProcess sim;

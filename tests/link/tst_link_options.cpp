@@ -8,6 +8,7 @@
 #include "link_test_util.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,6 +123,7 @@ private slots:
         QTest::newRow("OkColor decimal") << QByteArray("[Option]\nOkColor=-2147483633\n") << "OkColor" << -2147483633;
         QTest::newRow("16-bit width") << QByteArray("[Option]\nTagDataNum=70000\n") << "TagDataNum" << (70000 & 0xFFFF);
         QTest::newRow("byte width hex") << QByteArray("[Option]\nS6700Conf=0x1FF\n") << "S6700Conf" << 255;
+        QTest::newRow("port number kept whole") << QByteArray("[ComDebug]\nPort=300\n") << "Port" << 300;
         QTest::newRow("too wide for 32 bits") << QByteArray("[Option]\nNgColor=0x100000000\n") << "NgColor" << 255;
     }
     void integerForms()
@@ -135,7 +137,7 @@ private slots:
         ComDebugOptions c;
         LoadComDebug(path_, c);
         const QHash<QString, int> got = {
-            {"IDNo", c.IDNo}, {"MAX_REC_NO", c.MAX_REC_NO}, {"BaudRate", c.BaudRate}, {"ByteSize", c.ByteSize},
+            {"IDNo", c.IDNo}, {"Port", c.Port}, {"MAX_REC_NO", c.MAX_REC_NO}, {"BaudRate", c.BaudRate}, {"ByteSize", c.ByteSize},
             {"OkColor", o.OkColor}, {"TagDataNum", o.TagDataNum}, {"S6700Conf", o.S6700Conf}, {"NgColor", o.NgColor}};
         QCOMPARE(got.value(key), expected);
     }
@@ -272,6 +274,28 @@ private slots:
         const QByteArray bytes = readFile();
         QVERIFY(bytes.contains("BaudRate=" + QByteArray::number(baud) + "\n"));
         QVERIFY(bytes.contains("Port=6\n"));
+    }
+
+    // A ComPort no port can have is kept whole: the module fails to open it
+    // under its own number instead of opening COM44 (300 cut to a byte).
+    void outOfRangePortIsNeverCut()
+    {
+        writeFile("[ComPorts]\nSystemPorts=0\nCOM44=/nonexistent/kx9-tty44\n");
+        AppOptions opts;
+        MainState state;
+        kx9test::MemoryLog log;
+        LinkConfig cfg;
+        cfg.LinkMode = 0;
+        cfg.ComPort = 300;
+        CommModule m(cfg, path_, opts, state, &log);
+        QSignalSpy failed(&m, &CommModule::linkOpenFailed);
+        m.Open();
+        QCOMPARE(m.SerialPortNo(), 300);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().value(0).toString().startsWith(QStringLiteral("COM300がオープン出来ません!!")));
+        QVERIFY(failed.first().value(1).toString().contains(QStringLiteral("このCOM番号に割り当てられたデバイスがありません")));
+        m.Close();
+        QVERIFY(readFile().contains("Port=300\n"));
     }
 
     void optionFilePath_data()

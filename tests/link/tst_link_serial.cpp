@@ -267,6 +267,39 @@ private slots:
         QVERIFY(!saved.hasKey("ComDebug", "BaudRate"));
     }
 
+    // Even parity on a pty (which forces no parity): the reopen names the
+    // refused setting, the old values come back and nothing is saved.
+    void serialParamThePortRefusesIsNotKept()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(writeIni("[ComPorts]\nCOM22=" + pty.path() + "\n"));
+        auto m = makeModule(22);
+        m->Open();
+        QVERIFY(m->IsLinkOpen());
+        QSignalSpy failed(m.get(), &CommModule::linkOpenFailed);
+        m->SerialParamDialog([](SerialLineParams &p, int) {
+            p.BitRate = 9600;
+            p.Parity = 2;
+            return true;
+        });
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().value(0).toString(), openFailure(22));
+        QCOMPARE(failed.first().value(1).toString(), QStringLiteral("通信パリティチェックの設定でエラーが発生しました"));
+        QCOMPARE(m->SerialPort()->lastOpenRefusal(), QString());   // the reopen with the old values went through
+        QVERIFY(m->IsLinkOpen());
+        QCOMPARE(m->SerialBitRate(), 19200);
+        QCOMPARE(int(m->comDebug().ParityBits), 0);
+        QCOMPARE(log_.count(QStringLiteral("設定OK")), 0);
+        QCOMPARE(log_.count(QStringLiteral("設定NG: 通信パリティチェックの設定でエラーが発生しました（元の設定に戻しました）")), 1);
+        const termios t = pty.line();
+        QCOMPARE(cfgetospeed(&t), speed_t(B19200));
+        IniFile saved;
+        QVERIFY(saved.load(ini()));
+        QVERIFY(!saved.hasKey("ComDebug", "ParityBits"));
+        QVERIFY(!saved.hasKey("ComDebug", "BaudRate"));
+    }
+
     void channelOpensWithTheComDebugValues()
     {
         auto backend = std::make_unique<kx9test::FakeSerialBackend>();

@@ -89,6 +89,7 @@ private slots:
     void gateCountReport();
     void faults_data();
     void faults();
+    void faultAfterCleanReplies();
 };
 
 void SimReaderTest::envelope_data()
@@ -652,6 +653,24 @@ void SimReaderTest::faults()
     // The fault was for one reply: the next one is clean again.
     b.sock.write(wire::frame('O', hex("90 00"), kId));
     QCOMPARE(b.rx.next().toHex(' '), wire::frame('0', hex("90") + "121 test", kId).toHex(' '));
+}
+
+// "after m": the fault leaves the next m replies alone and takes the one after.
+void SimReaderTest::faultAfterCleanReplies()
+{
+    Bench b;
+    QVERIFY(b.start(kTwoTags, {"--rom", "121 test"}));
+    QCOMPARE(b.sim.control("fault nack 44 1 after 2"), QString("OK"));
+    const QByteArray ok = wire::frame('0', hex("90") + "121 test", kId);
+    for (int i = 0; i < 2; ++i) {
+        b.sock.write(wire::frame('O', hex("90 00"), kId));
+        QCOMPARE(b.rx.next().toHex(' '), ok.toHex(' '));
+    }
+    b.sock.write(wire::frame('O', hex("90 00"), kId));
+    QCOMPARE(b.rx.next().toHex(' '), wire::frame('1', hex("44"), kId).toHex(' '));
+    b.sock.write(wire::frame('O', hex("90 00"), kId));
+    QCOMPARE(b.rx.next().toHex(' '), ok.toHex(' '));
+    QCOMPARE(b.sim.control("fault drop after x"), QString("ERR usage: fault ... [<count>] [after <frames>]"));
 }
 
 QTEST_GUILESS_MAIN(SimReaderTest)

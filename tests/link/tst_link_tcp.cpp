@@ -5,6 +5,7 @@
 #include "link/main_state.h"
 #include "link/tcp_channel.h"
 #include "link_test_util.h"
+#include "../support/thread_netns.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -538,13 +539,12 @@ namespace {
 // device, which the test can pull like a cable), and back out again.
 class PrivateNetwork {
 public:
-    ~PrivateNetwork() { leave(); }
     // Empty when entered, else why not (for QSKIP).
     QString enter()
     {
-        home_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-        if (home_ < 0 || ::unshare(CLONE_NEWNET) != 0)
-            return QStringLiteral("cannot make a network namespace: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        const QString why = ns_.enterNew();
+        if (!why.isEmpty())
+            return why;
         return setLoopback(true) ? QString() : QStringLiteral("cannot bring the namespace's loopback up");
     }
     bool setLoopback(bool up)
@@ -561,17 +561,10 @@ public:
             ::close(s);
         return ok;
     }
-    void leave()
-    {
-        if (home_ >= 0) {
-            ::setns(home_, CLONE_NEWNET);
-            ::close(home_);
-            home_ = -1;
-        }
-    }
+    void leave() { ns_.leave(); }
 
 private:
-    int home_ = -1;
+    kx9test::ThreadNetns ns_;
 };
 
 // The sockets among the process's open descriptors.

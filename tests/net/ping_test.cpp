@@ -7,6 +7,7 @@
 #include "net/icmp_echo.h"
 #include "net/ping_dialog.h"
 #include "ui/int_edit.h"
+#include "thread_netns.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -66,23 +67,8 @@ public:
     }
 
     // The calling thread (the GUI thread) into our side, and back.
-    bool enter()
-    {
-        home_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-        const int ns = ::open(QStringLiteral("/run/netns/%1").arg(us_).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-        const bool ok = home_ >= 0 && ns >= 0 && ::setns(ns, CLONE_NEWNET) == 0;
-        if (ns >= 0)
-            ::close(ns);
-        return ok;
-    }
-    void leave()
-    {
-        if (home_ >= 0) {
-            ::setns(home_, CLONE_NEWNET);
-            ::close(home_);
-            home_ = -1;
-        }
-    }
+    bool enter() { return ns_.enterNamed(us_).isEmpty(); }
+    void leave() { ns_.leave(); }
 
     // Whether our side admits every group to ICMP datagram sockets.
     bool openDatagramSockets(bool open)
@@ -119,7 +105,7 @@ public:
 
 private:
     QString us_, peer_;
-    int home_ = -1;
+    kx9test::ThreadNetns ns_;
     bool made_ = false;
 };
 

@@ -9,13 +9,12 @@
 #include "net/lan_speed.h"
 #include "net/wait_box.h"
 #include "ui/dialog_parts.h"
+#include "ui/radio_group.h"
 #include "ui/serial_param_dialog.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -23,7 +22,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,18 +31,6 @@ namespace kx9 {
 namespace {
 
 constexpr int kScanSpeeds[] = {9600, 19200, 38400};
-
-QButtonGroup *radioColumn(QGroupBox *group, const QStringList &texts)
-{
-    auto *lay = new QVBoxLayout(group);
-    auto *buttons = new QButtonGroup(group);
-    for (int i = 0; i < texts.size(); ++i) {
-        auto *r = new QRadioButton(texts[i], group);
-        lay->addWidget(r);
-        buttons->addButton(r, i);
-    }
-    return buttons;
-}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
@@ -77,9 +63,8 @@ TOpenCom1Dlg::TOpenCom1Dlg(QWidget *parent) : QDialog(parent)
     LBComPort->setObjectName(QStringLiteral("LBComPort"));
     LBComPort->setMinimumWidth(220);
     top->addWidget(LBComPort);
-    RGComSpeed = new QGroupBox(QStringLiteral("通信速度"), this);
-    RGComSpeed->setObjectName(QStringLiteral("RGComSpeed"));
-    speeds_ = radioColumn(RGComSpeed, {QStringLiteral("9600bps"), QStringLiteral("19.2kbps"), QStringLiteral("38.4kbps")});
+    RGComSpeed = new RadioGroup(QStringLiteral("RGComSpeed"), QStringLiteral("通信速度"),
+                                {SpeedText(9600), SpeedText(19200), SpeedText(38400)}, 1, this);
     top->addWidget(RGComSpeed);
     lay->addLayout(top);
     STComPort = new QLabel(this);
@@ -112,11 +97,11 @@ void TOpenCom1Dlg::Show(const QList<ComPortEntry> &ports, int comPort, int speed
         STComPort->setText(QStringLiteral("シリアルポートが見つかりません（COM%1 を使用します）").arg(comPort));
     else
         STComPort->setText(QStringLiteral("シリアルポートが見つかりません"));
-    speeds_->button(ComSpeedListIndex(speedCode))->setChecked(true);
+    RGComSpeed->setItemIndex(ComSpeedListIndex(speedCode));
 }
 
 int TOpenCom1Dlg::selectedRow() const { return LBComPort->currentRow(); }
-int TOpenCom1Dlg::speedCode() const { return ComSpeedCodeOfListIndex(speeds_->checkedId()); }
+int TOpenCom1Dlg::speedCode() const { return ComSpeedCodeOfListIndex(RGComSpeed->itemIndex()); }
 bool TOpenCom1Dlg::autoCheck() const { return CBAutoCheck->isChecked(); }
 
 TPortSetDlg::TPortSetDlg(QWidget *parent) : QDialog(parent)
@@ -124,12 +109,10 @@ TPortSetDlg::TPortSetDlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TPortSetDlg"));
     setWindowTitle(QStringLiteral("COMポートの設定"));
     auto *lay = new QVBoxLayout(this);
-    RGSetPort = new QGroupBox(QStringLiteral("ポートの指定"), this);
-    RGSetPort->setObjectName(QStringLiteral("RGSetPort"));
     QStringList names;
     for (int i = 1; i <= 10; ++i)
         names << QStringLiteral("COM%1").arg(i);
-    ports_ = radioColumn(RGSetPort, names);
+    RGSetPort = new RadioGroup(QStringLiteral("RGSetPort"), QStringLiteral("ポートの指定"), names, 1, this);
     lay->addWidget(RGSetPort);
     QPushButton *ok = nullptr, *cancel = nullptr;
     lay->addLayout(
@@ -138,11 +121,11 @@ TPortSetDlg::TPortSetDlg(QWidget *parent) : QDialog(parent)
 
 void TPortSetDlg::Show(int port)
 {
-    if (QAbstractButton *b = ports_->button(port - 1))
-        b->setChecked(true);
+    // A port the list does not have shows nothing chosen.
+    RGSetPort->setItemIndex(port >= 1 && port <= RGSetPort->count() ? port - 1 : -1);
 }
 
-int TPortSetDlg::port() const { return ports_->checkedId() + 1; }
+int TPortSetDlg::port() const { return RGSetPort->itemIndex() + 1; }
 
 void ShowSerialDevices(QWidget *parent)
 {

@@ -9,13 +9,13 @@
 
 #include <cstdint>
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QListWidget;
 
 namespace kx9 {
+
+class RadioGroup;
 
 class TKX9AppForm;
 struct ComPortEntry;
@@ -39,11 +39,10 @@ public:
 
     QListWidget *LBComPort = nullptr;
     QLabel *STComPort = nullptr;
-    QGroupBox *RGComSpeed = nullptr;
+    RadioGroup *RGComSpeed = nullptr;
     QCheckBox *CBAutoCheck = nullptr;
 
 private:
-    QButtonGroup *speeds_ = nullptr;
 };
 
 // "COMポートの設定": COM1 to COM10.
@@ -54,10 +53,9 @@ public:
     void Show(int port);
     int port() const;   // 0 when none is chosen
 
-    QGroupBox *RGSetPort = nullptr;
+    RadioGroup *RGSetPort = nullptr;
 
 private:
-    QButtonGroup *ports_ = nullptr;
 };
 
 // Opens the desktop's hardware viewer if one is installed, else says where

@@ -6,6 +6,7 @@
 #include "net/net_widgets.h"
 #include "net/tcp_link_values.h"
 #include "net/wait_box.h"
+#include "ui/radio_group.h"
 #include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
@@ -27,9 +28,8 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("LAN接続の設定"));
     auto *lay = new QVBoxLayout(this);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("動作モード"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    roles_ = RadioRow(RadioGroup1, new QHBoxLayout(RadioGroup1), {QStringLiteral("クライアント"), QStringLiteral("サーバー")});
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("動作モード"),
+                                 {QStringLiteral("クライアント"), QStringLiteral("サーバー")}, 0, this);
     lay->addWidget(RadioGroup1);
 
     auto *server = new QGroupBox(QStringLiteral("サーバモード"), this);
@@ -51,17 +51,14 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
 
     lay->addLayout(
         OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
-    connect(roles_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on)
-            applyRole();
-    });
-    roles_->button(1)->setChecked(true);
+    connect(RadioGroup1, &RadioGroup::itemChosen, this, [this] { applyRole(); });
+    RadioGroup1->setItemIndex(1);
     applyRole();
 }
 
 void TSetTCPIPDlg::applyRole()
 {
-    const bool client = roles_->checkedId() == 0;
+    const bool client = RadioGroup1->itemIndex() == 0;
     for (IntEdit *e : EdTCPIP1)
         e->setEnabled(client);
     EdTCPServPort->setEnabled(client);
@@ -87,7 +84,7 @@ QString TSetTCPIPDlg::addressText() const
 
 void TSetTCPIPDlg::showValues(const Values &v)
 {
-    roles_->button(v.serverMode ? 1 : 0)->setChecked(true);
+    RadioGroup1->setItemIndex(v.serverMode ? 1 : 0);
     EdTCPPort->setValue(v.listenPort);
     EdTCPServPort->setValue(v.remotePort);
     setAddressText(v.remoteAddress);
@@ -97,7 +94,7 @@ void TSetTCPIPDlg::showValues(const Values &v)
 TSetTCPIPDlg::Values TSetTCPIPDlg::takeValues() const
 {
     Values v;
-    v.serverMode = roles_->checkedId() == 0 ? 0 : 1;
+    v.serverMode = RadioGroup1->itemIndex() == 0 ? 0 : 1;
     v.listenPort = EdTCPPort->value();
     v.remotePort = EdTCPServPort->value();
     v.remoteAddress = addressText();
@@ -107,7 +104,7 @@ TSetTCPIPDlg::Values TSetTCPIPDlg::takeValues() const
 void TSetTCPIPDlg::setCheckMode(bool on)
 {
     if (on)
-        roles_->button(0)->setChecked(true);
+        RadioGroup1->setItemIndex(0);
     RadioGroup1->setEnabled(!on);
     applyRole();
 }

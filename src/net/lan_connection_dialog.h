@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-class QButtonGroup;
+
 class QGroupBox;
 class QPushButton;
 
@@ -13,6 +13,7 @@ namespace kx9 {
 
 class ActionHost;
 class IntEdit;
+class RadioGroup;
 struct AppOptions;
 struct TcpLinkValues;
 
@@ -43,8 +44,7 @@ public:
 private:
     void applyRole();
 
-    QGroupBox *RadioGroup1 = nullptr;
-    QButtonGroup *roles_ = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
     IntEdit *EdTCPPort = nullptr;
     std::array<IntEdit *, 4> EdTCPIP1{};
     IntEdit *EdTCPServPort = nullptr;

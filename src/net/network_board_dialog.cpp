@@ -6,6 +6,7 @@
 #include "net/net_widgets.h"
 #include "net/tcp_link_values.h"
 #include "net/telnet_link.h"
+#include "ui/radio_group.h"
 #include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
@@ -97,11 +98,10 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("無通信監視タイマー"), this), row, 0);
     grid->addLayout(withUnit(EdChkTimer, QStringLiteral("min"), this), row++, 1);
 
-    auto *RGKeep = new QGroupBox(QStringLiteral("キープ・アライブ"), this);
-    RGKeep->setObjectName(QStringLiteral("RGKeep"));
-    keep_ = RadioRow(RGKeep, new QHBoxLayout(RGKeep), {QStringLiteral("OFF"), QStringLiteral("ON")});
-    keep_->button(0)->setChecked(true);
-    grid->addWidget(RGKeep, row++, 0, 1, 2);
+    keep_ = new RadioGroup(QStringLiteral("RGKeep"), QStringLiteral("キープ・アライブ"),
+                           {QStringLiteral("OFF"), QStringLiteral("ON")}, 0, this);
+    keep_->setItemIndex(0);
+    grid->addWidget(keep_, row++, 0, 1, 2);
     lay->addLayout(grid);
 
     // The factory settings are not the tool's to restore.
@@ -129,7 +129,7 @@ void TParaSet1Dlg::showSettings(const LanModuleSettings &s)
     CBAutoConnect->setChecked(s.autoConnect);
     ComboBox1->setCurrentIndex(std::clamp(s.speedIndex, 0, 2));
     EdTxTiming->setValue(s.txTiming);
-    keep_->button(s.keepAlive == 1 ? 1 : 0)->setChecked(true);
+    keep_->setItemIndex(s.keepAlive == 1 ? 1 : 0);
     EdChkTimer->setValue(s.chkTimer);
 }
 
@@ -148,7 +148,7 @@ LanModuleSettings TParaSet1Dlg::takeSettings() const
     s.autoConnect = CBAutoConnect->isChecked();
     s.speedIndex = std::max(ComboBox1->currentIndex(), 0);
     s.txTiming = EdTxTiming->value();
-    s.keepAlive = keep_->checkedId() == 1 ? 1 : 0;
+    s.keepAlive = keep_->itemIndex() == 1 ? 1 : 0;
     s.chkTimer = EdChkTimer->value();
     return s;
 }

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-class QButtonGroup;
+
 class QCheckBox;
 class QComboBox;
 
@@ -15,6 +15,7 @@ namespace kx9 {
 
 class ActionHost;
 class IntEdit;
+class RadioGroup;
 
 class TParaSet1Dlg : public QDialog {
     Q_OBJECT
@@ -45,7 +46,7 @@ private:
     QCheckBox *CBAutoConnect = nullptr;
     QComboBox *ComboBox1 = nullptr;
     IntEdit *EdTxTiming = nullptr;
-    QButtonGroup *keep_ = nullptr;
+    RadioGroup *keep_ = nullptr;
     IntEdit *EdChkTimer = nullptr;
 };
 

@@ -92,7 +92,8 @@ void ActionGate::Attach(QAction *action, std::function<void()> body, Log log)
     trackGroup(action->actionGroup());
     const QPointer<QAction> item(action);
     QObject::connect(action, &QAction::triggered, action, [item, body = std::move(body), log = std::move(log)](bool checked) {
-        const QString what = item->text().isEmpty() ? item->objectName() : item->text();
+        // The item as the operator knows it: its caption without the accelerator mark.
+        const QString what = item->text().isEmpty() ? item->objectName() : QString(item->text()).remove(QLatin1Char('&'));
         if (!Run(what, body, log) && item)
             putBack(item, checked);
     });

@@ -384,16 +384,16 @@ QString Gate::control(const QStringList &a)
         return pass(int(v[0]), int(v[1]), int(v[2])) ? QStringLiteral("OK") : QStringLiteral("ERR no such sensor");
     }
     if (sub == QLatin1String("traffic")) {
+        // Alone it only says whether people are walking through.
         const QString what = a.value(1).toLower();
         v[0] = 15000;
-        if (a.size() == 1)
-            ;
-        else if (what == QLatin1String("off") && a.size() == 2)
-            setTraffic(0);
-        else if (what == QLatin1String("on") && a.size() <= 3 && (a.size() == 2 || number(a[2], 10, 1, 3600000, v[0])))
-            setTraffic(int(v[0]));
-        else
+        const bool off = what == QLatin1String("off") && a.size() == 2;
+        const bool on = what == QLatin1String("on") && a.size() <= 3 &&
+                        (a.size() == 2 || number(a[2], 10, 1, 3600000, v[0]));
+        if (a.size() > 1 && !on && !off)
             return QStringLiteral("ERR usage: gate traffic [on [<interval ms>] | off]");
+        if (a.size() > 1)
+            setTraffic(on ? int(v[0]) : 0);
         return traffic() ? QStringLiteral("OK traffic=%1").arg(traffic()) : QStringLiteral("OK traffic=off");
     }
     if (sub == QLatin1String("report") && a.size() == 1) {

@@ -32,14 +32,25 @@ kx9_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# kx9_build [-DOPTION=VALUE...] [TARGET...]: configure with the options, then
+# build the targets named, or everything. KX9_DRY_RUN=1 lists the steps the
+# build would take instead of taking them.
 kx9_build() {
-  local extra=("$@")
+  local options=() targets=() a
+  for a in "$@"; do
+    case $a in
+      -D*) options+=("$a") ;;
+      *) targets+=(--target "$a") ;;
+    esac
+  done
+  local dry=()
+  [ "${KX9_DRY_RUN:-0}" = 1 ] && dry=(-- -n)
   # The default build keeps line tables only (-g1): backtraces and sanitizer
   # reports still name file and line, while compiling takes a sixth less and
   # the objects a sixth of the size, so the test programs link much faster.
   # The code is the same as with full debug information; KX9_BUILD_TYPE=Debug
   # gives the variables to a debugger.
   cmake -S "$KX9_TOP" -B "$KX9_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${KX9_BUILD_TYPE:-RelWithDebInfo} \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${extra[@]}" >/dev/null || return 1
-  cmake --build "$KX9_BUILD" -j "$(nproc)"
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${options[@]}" >/dev/null || return 1
+  cmake --build "$KX9_BUILD" -j "$(nproc)" "${targets[@]}" "${dry[@]}"
 }

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     const QCommandLineOption telnetOpt(QStringLiteral("telnet"), QStringLiteral("LAN module Telnet console on this loopback port (0: any)."), QStringLiteral("PORT"));
     const QCommandLineOption bindOpt(QStringLiteral("bind"), QStringLiteral("Loopback address --listen and --telnet bind to (default 127.0.0.1)."), QStringLiteral("ADDR"));
     const QCommandLineOption tagsOpt(QStringLiteral("tags"), QStringLiteral("Tag population file."), QStringLiteral("FILE"));
-    const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("A populated field and a W20 gate."));
+    const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("A populated field and a W20 gate with a few people a minute passing."));
     const QCommandLineOption gateOpt(QStringLiteral("gate"), QStringLiteral("Gate on the line: W20 or W30."), QStringLiteral("MODEL"));
     const QCommandLineOption romOpt(QStringLiteral("rom"), QStringLiteral("ROM version text."), QStringLiteral("TEXT"));
     const QCommandLineOption idOpt(QStringLiteral("id"), QStringLiteral("Reader ID (R/W ID of the parameter record)."), QStringLiteral("N"));
@@ -112,6 +112,9 @@ int main(int argc, char **argv)
     if (p.isSet(demoOpt)) {
         addDemoTags(dev);
         dev.setGate(20);
+        // A few people a minute walk through the demo gate, so its count
+        // dialog has something to show ("gate traffic off" stops them).
+        dev.gate()->setTraffic(15000);
     }
     if (p.isSet(gateOpt)) {
         const QString g = p.value(gateOpt).toUpper();

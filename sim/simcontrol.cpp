@@ -236,6 +236,12 @@ QString Control::exec(const QString &line)
     }
     if (cmd == QLatin1String("tag"))
         return tagCmd(a.mid(1));
+    if (cmd == QLatin1String("tags") && a.value(1).toLower() == QLatin1String("demo") && a.size() == 2) {
+        // The field --demo starts with, its tags as they were at start.
+        m_dev.field.tags.clear();
+        addDemoTags(m_dev);
+        return QStringLiteral("OK %1").arg(m_dev.field.tags.size());
+    }
     if (cmd == QLatin1String("tags")) {
         QStringList ids;
         for (const Tag &t : std::as_const(m_dev.field.tags))

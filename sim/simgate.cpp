@@ -11,9 +11,11 @@ int baudFromGateSpeed(uint8_t code)
     return code == 0 ? 9600 : code == 2 ? 38400 : 19200;
 }
 
-Gate::Gate(bool w30, QObject *parent) : QObject(parent), m_w30(w30), m_interval(new QTimer(this))
+Gate::Gate(bool w30, QObject *parent)
+    : QObject(parent), m_w30(w30), m_interval(new QTimer(this)), m_traffic(new QTimer(this))
 {
     connect(m_interval, &QTimer::timeout, this, &Gate::intervalTick);
+    connect(m_traffic, &QTimer::timeout, this, &Gate::trafficTick);
     resetEeprom();
 }
 
@@ -144,6 +146,26 @@ void Gate::intervalTick()
         for (auto &a : alarms)
             a = 0;
     }
+}
+
+void Gate::setTraffic(int intervalMs)
+{
+    if (intervalMs > 0)
+        m_traffic->start(intervalMs);
+    else
+        m_traffic->stop();
+}
+
+int Gate::traffic() const
+{
+    return m_traffic->isActive() ? m_traffic->interval() : 0;
+}
+
+void Gate::trafficTick()
+{
+    const int sensor = m_walkers % (m_w30 ? 6 : 2) + 1;
+    ++m_walkers;
+    pass(sensor, 1, m_walkers % 5 == 0 ? 1 : 0);
 }
 
 bool Gate::lenIs(const QByteArray &d, int n)
@@ -361,6 +383,19 @@ QString Gate::control(const QStringList &a)
             return QStringLiteral("ERR usage: gate pass <sensor> [<people>] [<alarms>]");
         return pass(int(v[0]), int(v[1]), int(v[2])) ? QStringLiteral("OK") : QStringLiteral("ERR no such sensor");
     }
+    if (sub == QLatin1String("traffic")) {
+        // Alone it only says whether people are walking through.
+        const QString what = a.value(1).toLower();
+        v[0] = 15000;
+        const bool off = what == QLatin1String("off") && a.size() == 2;
+        const bool on = what == QLatin1String("on") && a.size() <= 3 &&
+                        (a.size() == 2 || number(a[2], 10, 1, 3600000, v[0]));
+        if (a.size() > 1 && !on && !off)
+            return QStringLiteral("ERR usage: gate traffic [on [<interval ms>] | off]");
+        if (a.size() > 1)
+            setTraffic(on ? int(v[0]) : 0);
+        return traffic() ? QStringLiteral("OK traffic=%1").arg(traffic()) : QStringLiteral("OK traffic=off");
+    }
     if (sub == QLatin1String("report") && a.size() == 1) {
         sendReport();
         return QStringLiteral("OK");
@@ -431,7 +466,7 @@ QString Gate::control(const QStringList &a)
         }
         return QStringLiteral("OK");
     }
-    return QStringLiteral("ERR usage: gate model|pass|report|sensors|get|set ...");
+    return QStringLiteral("ERR usage: gate model|pass|report|sensors|traffic|get|set ...");
 }
 
 } // namespace kx9sim

@@ -28,8 +28,13 @@ public:
     bool pass(int sensor, int people, int alarms);
     // A report of the counters, as the automatic transmission sends it.
     void sendReport();
+    // People walking through by themselves: one passes a sensor every
+    // `intervalMs` (the sensors in turn), every fifth carries an armed tag;
+    // 0 stops them.
+    void setTraffic(int intervalMs);
+    int traffic() const;
     // A control command about the gate (the words after "gate"): pass,
-    // report, sensors, get, set. Returns the reply line ("OK ..." / "ERR ...").
+    // report, sensors, traffic, get, set. Returns the reply line ("OK ..." / "ERR ...").
     QString control(const QStringList &args);
 
     uint8_t mode = 0x00;
@@ -62,12 +67,15 @@ private:
     bool countsPeople(int sensor) const;
     bool countsAlarms(int sensor) const;
     void intervalTick();
+    void trafficTick();
     void restartTimer();
     void resetEeprom();
 
     bool m_w30;
     SendFn m_send;
     QTimer *m_interval;
+    QTimer *m_traffic;
+    int m_walkers = 0; // people the traffic has sent through
 };
 
 int baudFromGateSpeed(uint8_t code);

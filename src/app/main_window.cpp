@@ -207,6 +207,9 @@ void TKX9AppForm::buildConnectionPanel(QWidget *parent)
     auto *CBCOMPort = serialPanel_.CBCOMPort = new QComboBox(serial);
     CBCOMPort->setObjectName(QStringLiteral("CBCOMPort"));
     CBCOMPort->setMinimumWidth(120);
+    // The list is filled after the window is first shown and refilled on every
+    // reconnect, so the box follows its entries: a pty path is long.
+    CBCOMPort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *CBSpeed = serialPanel_.CBSpeed = new QComboBox(serial);
     CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
     CBSpeed->addItems({SpeedText(9600), SpeedText(19200), SpeedText(38400)});

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <fcntl.h>
 #include <pty.h>
@@ -97,6 +99,16 @@ struct SerialRig : kx9test::WindowHost {
 // The ROM version query as it goes on the wire from reader ID 0.
 const QByteArray kRomQuery = QByteArray::fromHex("02004F029000");
 
+// The width a closed combo box gives its text (the box less frame and arrow).
+int portTextRoom(QComboBox *box)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.currentText = box->currentText();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+}
+
 int countOf(const QByteArray &hay, const QByteArray &needle)
 {
     int n = 0;
@@ -161,6 +173,13 @@ private slots:
         QCOMPARE(countOf(sim.frameLog(), "RX 02 00 4F 02 90 00"), 1);
         QCOMPARE(rig.combo("CBCOMPort")->currentData().toInt(), 5);
         QCOMPARE(rig.combo("CBSpeed")->currentText(), QStringLiteral("19.2kbps"));
+        // The panel's port box shows the whole of its longest entry, not "COM5 (/dev/pts".
+        QComboBox *port = rig.combo("CBCOMPort");
+        QCOMPARE(port->currentText(), QStringLiteral("COM5 (%1)").arg(sim.ptyPath()));
+        QTRY_VERIFY2(portTextRoom(port) >= QFontMetrics(port->font()).horizontalAdvance(port->currentText()),
+                     qPrintable(QStringLiteral("%1 px for the text, %2 px needed")
+                                    .arg(portTextRoom(port))
+                                    .arg(QFontMetrics(port->font()).horizontalAdvance(port->currentText()))));
         kx9::TTComXDlg *c = rig.window->comm();
         QVERIFY(c->RomVersionQuery());
         QVERIFY(c->WaitAck());
@@ -429,6 +448,13 @@ private slots:
         QCOMPARE(rig.window->appOptions().ComSpeed, 0);
         QCOMPARE(int(rig.window->appOptions().SysMode), 3);
         QCOMPARE(rig.combo("CBSpeed")->currentText(), QStringLiteral("19.2kbps"));
+        // The panel's port box shows the whole of its longest entry, not "COM5 (/dev/pts".
+        QComboBox *port = rig.combo("CBCOMPort");
+        QCOMPARE(port->currentText(), QStringLiteral("COM5 (%1)").arg(sim.ptyPath()));
+        QTRY_VERIFY2(portTextRoom(port) >= QFontMetrics(port->font()).horizontalAdvance(port->currentText()),
+                     qPrintable(QStringLiteral("%1 px for the text, %2 px needed")
+                                    .arg(portTextRoom(port))
+                                    .arg(QFontMetrics(port->font()).horizontalAdvance(port->currentText()))));
         kx9::TTComXDlg *c = rig.window->comm();
         QCOMPARE(c->SerialBitRate(), 19200);
         QVERIFY(c->RomVersionQuery());

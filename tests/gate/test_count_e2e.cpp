@@ -82,6 +82,7 @@ private slots:
     void pollShowsTheCountsAndSaveAppendsThem();
     void saveBeforeAnyPollAppendsZeros();
     void autoStopsPollingWhilePushedReportsUpdate();
+    void passingTrafficShowsInThePolls();
     void reportsNoDialogTakesGoToTheLog();
     void w30LogDeletedWhileOpenIsRecreatedOnSave();
     void logInReadOnlyFolder();
@@ -210,6 +211,36 @@ void TestCountE2e::autoStopsPollingWhilePushedReportsUpdate()
         .press("CancelBtn");
     m_->item("MnDispCountDlg")->trigger();
     QVERIFY2(driverOk(), qPrintable(driverReport()));
+}
+
+// The demo gate's people walking through on their own (here one every 150 ms):
+// the open dialog's polls show the counts rising, and "OK" saves them.
+void TestCountE2e::passingTrafficShowsInThePolls()
+{
+    QCOMPARE(m_->sim.control("gate traffic on 150"), QString("OK traffic=150"));
+    const auto quiet = qScopeGuard([&] { m_->sim.control("gate traffic off"); });
+    const QString path = m_->options().W20LogFile;
+    auto people = [](QWidget *dlg, const char *name) { return field(dlg, name).toInt(); };
+    m_->driver.expect("TGateCountDlg")
+        .then([&](QWidget *dlg) {
+            QVERIFY2(QTest::qWaitFor([&] { return people(dlg, "EdPeople1") > 0 && people(dlg, "EdPeople2") > 0; }, 8000),
+                     qPrintable(driverReport()));
+            const int seen = people(dlg, "EdPeople1");
+            QVERIFY2(QTest::qWaitFor([&] { return people(dlg, "EdPeople1") > seen; }, 8000), qPrintable(driverReport()));
+            // Every fifth walker carries an armed tag.
+            QVERIFY2(QTest::qWaitFor([&] { return people(dlg, "EdAlarm1") + people(dlg, "EdAlarm2") > 0; }, 8000),
+                     qPrintable(driverReport()));
+        })
+        .press("OKBtn");
+    m_->driver.expect("TGateCountDlg").again().press("CancelBtn");
+    m_->item("MnDispCountDlg")->trigger();
+    QVERIFY2(driverOk(), qPrintable(driverReport()));
+    const QByteArray file = readAll(path);
+    QCOMPARE(file.count("\r\n"), 2);
+    const QStringList values = lastLine(file).trimmed().split(u',').mid(2);
+    QCOMPARE(values.size(), 4);
+    QVERIFY2(values[0].toInt() > 0 && values[2].toInt() > 0, file.constData());
+    QCOMPARE(m_->sim.control("gate traffic off"), QString("OK traffic=off"));
 }
 
 void TestCountE2e::reportsNoDialogTakesGoToTheLog()

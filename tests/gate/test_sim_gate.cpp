@@ -33,6 +33,7 @@ private slots:
     void setPreparesState();
     void halfCountPairsInterruptions();
     void passReportsWhenAsked();
+    void trafficWalksThroughUntilStopped();
     void badControlWords_data();
     void badControlWords();
 };
@@ -126,7 +127,28 @@ void TestSimGate::badControlWords_data()
     QTest::newRow("mode not hex") << "set mode zz";
     QTest::newRow("sensors short") << "sensors 01 02 03";
     QTest::newRow("people of sensor 3 on a W20") << "set people 3 1";
+    QTest::newRow("traffic every 0 ms") << "traffic on 0";
+    QTest::newRow("traffic neither on nor off") << "traffic sometimes";
     QTest::newRow("unknown") << "frobnicate";
+}
+
+// People walk through by themselves, the sensors in turn, every fifth with
+// an armed tag, until the traffic stops.
+void TestSimGate::trafficWalksThroughUntilStopped()
+{
+    Gate g(false);
+    g.setSend([](uint8_t, const QByteArray &) {});
+    QCOMPARE(g.control(words("traffic")), QStringLiteral("OK traffic=off"));
+    QCOMPARE(g.control(words("traffic on 20")), QStringLiteral("OK traffic=20"));
+    QTRY_VERIFY_WITH_TIMEOUT(g.people[0] + g.people[1] >= 10, 5000);
+    QCOMPARE(g.control(words("traffic off")), QStringLiteral("OK traffic=off"));
+    const QString stopped = g.control(words("get"));
+    QVERIFY2(g.people[0] >= 5 && g.people[1] >= 5, qPrintable(stopped));
+    QVERIFY2(qAbs(int(g.people[0]) - int(g.people[1])) <= 1, qPrintable(stopped));
+    QCOMPARE(g.alarms[0] + g.alarms[1], (g.people[0] + g.people[1]) / 5);
+    QTest::qWait(100);
+    QCOMPARE(g.control(words("get")), stopped);
+    QCOMPARE(g.control(words("traffic on")), QStringLiteral("OK traffic=15000"));
 }
 
 void TestSimGate::badControlWords()

@@ -97,6 +97,9 @@ private:
     void completeStep();
     bool refuseOpenModal(int line);
     void fail(int line, const QString &reason);
+    void failExpect(int line, const QString &reason);
+    void closeCheck();
+    void leaveCheck(const QString &verdict);
     void finish(int code);
     bool checkExpectLog();
     QAction *findAction(const QString &name, bool hiddenToo, QString *why) const;
@@ -127,6 +130,18 @@ private:
     bool failing_ = false;
     int exitCode_ = 0;
     QList<LogCursor> logCursors_;
+    // The `check` in progress: its name, what it expects, and the log line
+    // it began at (a `skip-if-log` looks from there).
+    struct CheckState {
+        QString name;
+        QString expect;
+        bool open = false;
+        int logMark = 0;
+    };
+    CheckState check_;
+    int checksPassed_ = 0;
+    int checksFailed_ = 0;
+    int checksSkipped_ = 0;
 };
 
 } // namespace kx9

@@ -480,7 +480,7 @@ void ScriptRunner::closeCheck()
         return;
     check_.open = false;
     ++checksPassed_;
-    out_ << "PASS " << check_.name << ": " << check_.expect << Qt::endl;
+    report(QStringLiteral("PASS %1: %2").arg(check_.name, check_.expect));
 }
 
 // The check in progress ends early (failed or skipped): its remaining lines
@@ -488,11 +488,17 @@ void ScriptRunner::closeCheck()
 void ScriptRunner::leaveCheck(const QString &verdict)
 {
     check_.open = false;
-    out_ << verdict << Qt::endl;
+    report(verdict);
     while (next_ < program_.steps.size() && program_.steps[next_].kind != ScriptStep::Check
            && program_.steps[next_].kind != ScriptStep::EndCheck)
         ++next_;
     completeStep();
+}
+
+void ScriptRunner::report(const QString &line)
+{
+    out_ << line << Qt::endl;
+    emit checkReported(line);
 }
 
 // A failed expect line inside a check fails that check only.
@@ -683,8 +689,7 @@ void ScriptRunner::finish(int code)
         return;
     closeCheck();
     if (checksPassed_ + checksFailed_ + checksSkipped_ > 0) {
-        out_ << "checks: " << checksPassed_ << " passed, " << checksFailed_ << " failed, " << checksSkipped_ << " skipped"
-             << Qt::endl;
+        report(QStringLiteral("checks: %1 passed, %2 failed, %3 skipped").arg(checksPassed_).arg(checksFailed_).arg(checksSkipped_));
         if (checksFailed_ > 0 && code == 0)
             code = 1;
     }

@@ -55,6 +55,9 @@ signals:
     // The runner has let go of the monitor: the main window was asked to
     // close; the application ends its event loop here.
     void ended(int exitCode);
+    // One line of a `check`'s verdict (PASS/FAIL/SKIP ...) or the closing
+    // count ("checks: ..."), as printed.
+    void checkReported(const QString &line);
 
 private:
     // What the monitor is busy with: a menu action, a button press or a click
@@ -99,6 +102,7 @@ private:
     void fail(int line, const QString &reason);
     void failExpect(int line, const QString &reason);
     void closeCheck();
+    void report(const QString &line);
     void leaveCheck(const QString &verdict);
     void finish(int code);
     bool checkExpectLog();

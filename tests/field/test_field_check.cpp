@@ -2,6 +2,7 @@
 // against kx9sim over loopback TCP, and each bundle sent back from a reader
 // replayed by `kx9sim --replay`: the same checks must give the same lines.
 #include "sim_process.h"
+#include "loopback.h"
 #include "link/ini_file.h"
 
 #include <QDir>
@@ -60,6 +61,29 @@ bool writeClientOptions(const QString &path, quint16 port, const QString &base =
     return ini.save(path);
 }
 
+// The option file of a link to `sim`, as an operator would have it.
+bool writeLinkOptions(const QString &path, const QString &link, const SimProcess &sim, quint16 serverPort)
+{
+    if (link == u"tcp-client")
+        return writeClientOptions(path, sim.listenPort());
+    kx9::IniFile ini;
+    const QString o = QStringLiteral("Option");
+    if (link == u"tcp-server") {
+        ini.writeInteger(o, QStringLiteral("UseUSB"), 2);
+        ini.writeInteger(o, QStringLiteral("fTCPServer"), 1);
+        ini.writeInteger(o, QStringLiteral("fUseGrobalIP"), 1);
+        ini.writeString(o, QStringLiteral("TCPServAddr"), QStringLiteral("127.0.0.1"));
+        ini.writeInteger(o, QStringLiteral("TCPPort"), serverPort);
+    } else {
+        ini.writeInteger(o, QStringLiteral("UseUSB"), 0);
+        ini.writeInteger(o, QStringLiteral("ComPort"), 5);
+        ini.writeInteger(o, QStringLiteral("ComSpeed"), 0);
+        ini.writeInteger(QStringLiteral("ComPorts"), QStringLiteral("SystemPorts"), 0);
+        ini.writeString(QStringLiteral("ComPorts"), QStringLiteral("COM5"), sim.ptyPath());
+    }
+    return ini.save(path);
+}
+
 // What the field check must leave as it found it. (The current UID is not
 // among it: every Inventory sets it, on a real reader too.)
 QStringList simState(SimProcess &sim)
@@ -84,23 +108,35 @@ class TestFieldCheck : public QObject {
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
 
+    void passesEveryCheckAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("tcp-client") << QStringLiteral("tcp-client");
+        QTest::newRow("tcp-server") << QStringLiteral("tcp-server");
+        QTest::newRow("serial") << QStringLiteral("serial");
+    }
     void passesEveryCheckAndChangesNothing()
     {
+        QFETCH(QString, link);
         const QString tags = dir_.filePath(QStringLiteral("tags.txt"));
         QFile t(tags);
         QVERIFY(t.open(QIODevice::WriteOnly));
         t.write("E007000012345601 blocks=64 bs=4\n");
         t.close();
         SimProcess sim;
-        QVERIFY2(sim.start({"--listen", "0", "--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
+        const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
+        const QStringList linkArgs = link == u"tcp-client" ? QStringList{"--listen", "0"}
+                                     : link == u"serial" ? QStringList{"--pty"}
+                                                          : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort)};
+        QVERIFY2(sim.start(linkArgs + QStringList{"--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
         QCOMPARE(sim.control(QStringLiteral("block set E007000012345601 0 11223344")).left(2), QStringLiteral("OK"));
-        const QString ini = dir_.filePath(QStringLiteral("kx9monitor.ini"));
-        QVERIFY(writeClientOptions(ini, sim.listenPort()));
+        const QString ini = dir_.filePath(link + QStringLiteral(".ini"));
+        QVERIFY(writeLinkOptions(ini, link, sim, serverPort));
         const QString iniBefore = readText(ini);
         const QStringList before = simState(sim);
         const int framesBefore = int(sim.receivedFrames().size());
 
-        const QString bundle = dir_.filePath(QStringLiteral("bundle"));
+        const QString bundle = dir_.filePath(link + QStringLiteral("-bundle"));
         const MonitorRun run = runFieldCheck(ini, bundle);
         QVERIFY2(run.finished, qPrintable("the field check hung: " + run.err));
         QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));

@@ -2,13 +2,16 @@
 #include "app/app_setup.h"
 #include "app/main_window.h"
 #include "link/options.h"
+#include "script/field_check.h"
 #include "script/script_parser.h"
 #include "script/script_runner.h"
 #include "kx9_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -56,6 +59,11 @@ int main(int argc, char *argv[])
                                                    "(\"-\" reads it from standard input)."),
                                     QStringLiteral("FILE"));
     parser.addOption(scriptOption);
+    QCommandLineOption fieldOption(QStringLiteral("field-check"),
+                                   QStringLiteral("Run the read-only field check for the link of the option file and "
+                                                  "write a bundle to send back into DIR (a new folder)."),
+                                   QStringLiteral("DIR"));
+    parser.addOption(fieldOption);
     // Qt's own window-system options (-platform offscreen, -style ...) are
     // left to QApplication: accepted here, not listed.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -98,10 +106,30 @@ int main(int argc, char *argv[])
     if (!kx9::InstallQtJapanese())
         qWarning("kx9monitor: Qt's Japanese translation (qtbase_ja.qm) is not installed; standard buttons stay in English");
 
+    if (parser.isSet(scriptOption) && parser.isSet(fieldOption)) {
+        err << "kx9monitor: --script and --field-check cannot be used together" << Qt::endl;
+        return 2;
+    }
+    QString iniPath = parser.isSet(iniOption) ? parser.value(iniOption) : kx9::DefaultOptionFilePath();
+    const QString bundleDir = parser.isSet(fieldOption) ? QDir(parser.value(fieldOption)).absolutePath() : QString();
+    QTemporaryDir runDir;   // the field check's working copy of the option file
+    QStringList checkLines;
+
     std::unique_ptr<kx9::ScriptRunner> runner;
-    if (parser.isSet(scriptOption)) {
+    if (parser.isSet(scriptOption) || parser.isSet(fieldOption)) {
         QString text, why;
-        if (!readScript(parser.value(scriptOption), &text, &why)) {
+        if (parser.isSet(fieldOption)) {
+            kx9::AppOptions options;
+            kx9::LoadAppOptions(iniPath, options);
+            const QString runIni = runDir.filePath(QStringLiteral("kx9monitor.ini"));
+            text = kx9::FieldCheckScript(kx9::FieldCheckLink(options), bundleDir, &why);
+            if (text.isEmpty() || !runDir.isValid()
+                || !kx9::StartFieldBundle(bundleDir, iniPath, QStringLiteral(KX9_VERSION), runIni, &why)) {
+                err << "kx9monitor: " << why << Qt::endl;
+                return 2;
+            }
+            iniPath = runIni;
+        } else if (!readScript(parser.value(scriptOption), &text, &why)) {
             err << "cannot read script " << parser.value(scriptOption) << ": " << why << Qt::endl;
             return 2;
         }
@@ -112,12 +140,12 @@ int main(int argc, char *argv[])
             return 2;
         }
         runner = std::make_unique<kx9::ScriptRunner>(std::move(*program), out, err);
+        QObject::connect(runner.get(), &kx9::ScriptRunner::checkReported, &app,
+                         [&checkLines](const QString &line) { checkLines << line; });
         QObject::connect(runner.get(), &kx9::ScriptRunner::ended, &app, [](int code) { QCoreApplication::exit(code); });
         runner->beginStartup();   // the first answers are for the start-up dialogs
     }
 
-    const QString iniPath = parser.isSet(iniOption) ? parser.value(iniOption)
-                                                     : kx9::DefaultOptionFilePath();
     kx9::TKX9AppForm window(iniPath);
     if (runner) {
         QObject::connect(&window, &kx9::TKX9AppForm::startUpFinished, runner.get(), [&](bool running) {
@@ -132,6 +160,12 @@ int main(int argc, char *argv[])
     if (runner) {
         if (!runner->finished())
             runner->windowClosed();
+        if (!bundleDir.isEmpty()) {
+            QString why;
+            if (!kx9::WriteFieldSummary(bundleDir, checkLines, &why))
+                err << "kx9monitor: " << why << Qt::endl;
+            out << "bundle: " << bundleDir << Qt::endl;
+        }
         return runner->exitCode();
     }
     return rc;

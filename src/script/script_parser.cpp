@@ -164,12 +164,36 @@ std::optional<ScriptProgram> ParseScript(const QString &text, ScriptParseError *
                 return fail(lineNo, QStringLiteral("%1 takes a file name").arg(cmd));
             step.kind = cmd == u"save-log" ? ScriptStep::SaveLog : ScriptStep::SaveGrid;
             step.name = w[0];
+        } else if (cmd == u"check") {
+            if (!argCount(2, 2) || w[0].isEmpty() || w[1].isEmpty())
+                return fail(lineNo, QStringLiteral("check takes a name and what it expects"));
+            step.kind = ScriptStep::Check;
+            step.name = w[0];
+            step.arg = w[1];
+        } else if (cmd == u"end-check") {
+            if (!argCount(0, 0))
+                return fail(lineNo, QStringLiteral("end-check takes no argument"));
+            step.kind = ScriptStep::EndCheck;
+        } else if (cmd == u"skip-if-log") {
+            step.ms = 1000;
+            if (!argCount(2, 3) || (w.size() == 3 && !toMs(w[2], &step.ms)))
+                return fail(lineNo, QStringLiteral("skip-if-log takes a text, the reason to skip and an optional time in milliseconds"));
+            step.kind = ScriptStep::SkipIfLog;
+            step.name = w[0];
+            step.arg = w[1];
         } else if (cmd == u"quit") {
             if (!argCount(0, 0))
                 return fail(lineNo, QStringLiteral("quit takes no argument"));
             step.kind = ScriptStep::Quit;
         } else {
             return fail(lineNo, QStringLiteral("unknown command \"%1\"").arg(cmd));
+        }
+        if (step.kind == ScriptStep::SkipIfLog || step.kind == ScriptStep::EndCheck) {
+            bool inCheck = false;
+            for (const ScriptStep &before : program.steps)
+                inCheck = before.kind == ScriptStep::Check ? true : before.kind == ScriptStep::EndCheck ? false : inCheck;
+            if (!inCheck)
+                return fail(lineNo, QStringLiteral("%1 outside a check").arg(cmd));
         }
         program.steps.append(step);
     }

@@ -11,12 +11,15 @@ namespace kx9 {
 
 struct ScriptStep {
     enum Kind {
-        Menu, Trigger, Dialog, Question, Message, File, Click, Wait, ExpectLog, ExpectField, Dump, Snapshot, SaveLog, SaveGrid, Quit
+        Menu, Trigger, Dialog, Question, Message, File, Click, Wait, ExpectLog, ExpectField, Dump, Snapshot, SaveLog, SaveGrid, Quit,
+        // A named check: the expect lines up to the next check (or end-check)
+        // pass or fail as one, and a failure ends the check, not the script.
+        Check, EndCheck, SkipIfLog
     };
     Kind kind = Menu;
     int line = 0;                          // 1-based line in the script file
     QString name;                          // menu NAME, dialog button, question yes/no, file name, log text, widget
-    QString arg;                           // file dialog filter, click modifiers ("ctrl+shift")
+    QString arg;                           // file dialog filter, click modifiers ("ctrl+shift"), check's expectation, skip reason
     QList<QPair<QString, QString>> fields; // dialog FIELD=VALUE, expect-field NAME=VALUE, in order
     int ms = 0;                            // wait / expect-log / expect-field time
     bool doubleClick = false;

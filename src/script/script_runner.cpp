@@ -453,7 +453,63 @@ void ScriptRunner::runStep(const ScriptStep &step)
         if (!refuseOpenModal(step.line))
             finish(0);
         return;
+    case ScriptStep::Check:
+        closeCheck();
+    {
+        const QString log = logText();
+        check_ = {step.name, step.arg, true, log.isEmpty() ? 0 : int(log.split(u'\n').size())};
     }
+        completeStep();
+        return;
+    case ScriptStep::EndCheck:
+        closeCheck();
+        completeStep();
+        return;
+    case ScriptStep::SkipIfLog:
+        active_ = true;
+        stepDeadline_.setRemainingTime(step.ms);
+        serviceStep();
+        return;
+    }
+}
+
+// The check in progress ends well: every expect line in it passed.
+void ScriptRunner::closeCheck()
+{
+    if (!check_.open)
+        return;
+    check_.open = false;
+    ++checksPassed_;
+    report(QStringLiteral("PASS %1: %2").arg(check_.name, check_.expect));
+}
+
+// The check in progress ends early (failed or skipped): its remaining lines
+// are passed over and the script goes on at the next check.
+void ScriptRunner::leaveCheck(const QString &verdict)
+{
+    check_.open = false;
+    report(verdict);
+    while (next_ < program_.steps.size() && program_.steps[next_].kind != ScriptStep::Check
+           && program_.steps[next_].kind != ScriptStep::EndCheck)
+        ++next_;
+    completeStep();
+}
+
+void ScriptRunner::report(const QString &line)
+{
+    out_ << line << Qt::endl;
+    emit checkReported(line);
+}
+
+// A failed expect line inside a check fails that check only.
+void ScriptRunner::failExpect(int line, const QString &reason)
+{
+    if (!check_.open) {
+        fail(line, reason);
+        return;
+    }
+    ++checksFailed_;
+    leaveCheck(QStringLiteral("FAIL %1: expected %2 (line %3: %4)").arg(check_.name, check_.expect).arg(line).arg(reason));
 }
 
 // A step in progress: an answer waiting for its dialog, a log line or a
@@ -496,7 +552,7 @@ void ScriptRunner::serviceStep()
             QString reason = QStringLiteral("log line \"%1\" did not appear within %2 ms").arg(current_.name).arg(current_.ms);
             if (QWidget *modal = openModal())
                 reason += QStringLiteral(" (a dialog is open: %1)").arg(DescribeDialog(modal));
-            fail(current_.line, reason);
+            failExpect(current_.line, reason);
         }
         return;
     case ScriptStep::ExpectField: {
@@ -505,7 +561,20 @@ void ScriptRunner::serviceStep()
         if (error.isEmpty())
             completeStep();
         else if (stepDeadline_.hasExpired())
-            fail(current_.line, error);
+            failExpect(current_.line, error);
+        return;
+    }
+    case ScriptStep::SkipIfLog: {
+        const QStringList lines = logText().split(u'\n').mid(check_.logMark);
+        for (const QString &l : lines) {
+            if (l.contains(current_.name)) {
+                ++checksSkipped_;
+                leaveCheck(QStringLiteral("SKIP %1: %2").arg(check_.name, current_.arg));
+                return;
+            }
+        }
+        if (stepDeadline_.hasExpired())
+            completeStep();
         return;
     }
     default:
@@ -618,6 +687,12 @@ void ScriptRunner::finish(int code)
 {
     if (finished_)
         return;
+    closeCheck();
+    if (checksPassed_ + checksFailed_ + checksSkipped_ > 0) {
+        report(QStringLiteral("checks: %1 passed, %2 failed, %3 skipped").arg(checksPassed_).arg(checksFailed_).arg(checksSkipped_));
+        if (checksFailed_ > 0 && code == 0)
+            code = 1;
+    }
     finished_ = true;
     exitCode_ = code;
     pollTimer_.stop();

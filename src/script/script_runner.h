@@ -55,6 +55,9 @@ signals:
     // The runner has let go of the monitor: the main window was asked to
     // close; the application ends its event loop here.
     void ended(int exitCode);
+    // One line of a `check`'s verdict (PASS/FAIL/SKIP ...) or the closing
+    // count ("checks: ..."), as printed.
+    void checkReported(const QString &line);
 
 private:
     // What the monitor is busy with: a menu action, a button press or a click
@@ -97,6 +100,10 @@ private:
     void completeStep();
     bool refuseOpenModal(int line);
     void fail(int line, const QString &reason);
+    void failExpect(int line, const QString &reason);
+    void closeCheck();
+    void report(const QString &line);
+    void leaveCheck(const QString &verdict);
     void finish(int code);
     bool checkExpectLog();
     QAction *findAction(const QString &name, bool hiddenToo, QString *why) const;
@@ -127,6 +134,18 @@ private:
     bool failing_ = false;
     int exitCode_ = 0;
     QList<LogCursor> logCursors_;
+    // The `check` in progress: its name, what it expects, and the log line
+    // it began at (a `skip-if-log` looks from there).
+    struct CheckState {
+        QString name;
+        QString expect;
+        bool open = false;
+        int logMark = 0;
+    };
+    CheckState check_;
+    int checksPassed_ = 0;
+    int checksFailed_ = 0;
+    int checksSkipped_ = 0;
 };
 
 } // namespace kx9

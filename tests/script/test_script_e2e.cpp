@@ -268,6 +268,37 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
     }
 
+    // A failed expect line fails its check and the script goes on with the
+    // next one; a skip names its reason; the summary counts all three.
+    void checksReportEachVerdictAndGoOn()
+    {
+        const MonitorRun run = runScript("dialog 接続\n"
+                                         "menu TBtSetCmdMode\n"
+                                         "wait 300\n"
+                                         "check rom \"a ROM version reply\"\n"
+                                         "menu MnGetRomVer\n"
+                                         "expect-log \"ROMバージョン取得\"\n"
+                                         "check never \"a line that never comes\"\n"
+                                         "expect-log \"no such line\" 300\n"
+                                         "expect-log \"ROMバージョン取得\" 300\n"
+                                         "check again \"a second ROM version reply\"\n"
+                                         "skip-if-log \"ROMバージョン取得\" \"seen before this check only\" 300\n"
+                                         "menu MnGetRomVer\n"
+                                         "skip-if-log \"ROMバージョン取得\" \"answered again\"\n"
+                                         "expect-log \"no such line either\" 300\n"
+                                         "end-check\n"
+                                         "quit\n");
+        QVERIFY2(run.finished, qPrintable("the script hung: " + run.err));
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression("^(PASS|FAIL|SKIP|checks:)"));
+        QCOMPARE(lines, (QStringList{
+                            "PASS rom: a ROM version reply",
+                            "FAIL never: expected a line that never comes (line 8: log line \"no such line\" did not appear within 300 ms)",
+                            "SKIP again: answered again",
+                            "checks: 1 passed, 1 failed, 1 skipped",
+                        }));
+    }
+
     void failingScripts_data()
     {
         QTest::addColumn<QByteArray>("script");

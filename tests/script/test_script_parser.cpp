@@ -86,6 +86,29 @@ private slots:
         QTest::newRow("question maybe") << "question maybe\n" << 1;
         QTest::newRow("menu two names") << "menu A B\n" << 1;
         QTest::newRow("quit with argument") << "menu A\n# c\nquit now\n" << 3;
+        QTest::newRow("check without expectation") << "check rom\n" << 1;
+        QTest::newRow("skip-if-log outside a check") << "menu A\nskip-if-log NG \"no gate\"\n" << 2;
+        QTest::newRow("skip-if-log after end-check") << "check a \"b\"\nend-check\nskip-if-log NG why\n" << 3;
+        QTest::newRow("skip-if-log without reason") << "check a b\nskip-if-log NG\n" << 2;
+        QTest::newRow("end-check with no check") << "end-check\n" << 1;
+    }
+
+    void parsesChecks()
+    {
+        ScriptParseError error;
+        const auto program = ParseScript("check rom-version \"the reader answers\"\nmenu A\n"
+                                         "skip-if-log \"NG:X\" \"no gate\" 500\nexpect-log Y\nend-check\n", &error);
+        QVERIFY2(program.has_value(), qPrintable(error.message));
+        const auto &s = program->steps;
+        QCOMPARE(s.size(), 5);
+        QCOMPARE(s[0].kind, ScriptStep::Check);
+        QCOMPARE(s[0].name, QStringLiteral("rom-version"));
+        QCOMPARE(s[0].arg, QStringLiteral("the reader answers"));
+        QCOMPARE(s[2].kind, ScriptStep::SkipIfLog);
+        QCOMPARE(s[2].name, QStringLiteral("NG:X"));
+        QCOMPARE(s[2].arg, QStringLiteral("no gate"));
+        QCOMPARE(s[2].ms, 500);
+        QCOMPARE(s[4].kind, ScriptStep::EndCheck);
     }
     void reportsTheFaultyLine()
     {

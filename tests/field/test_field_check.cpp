@@ -4,6 +4,7 @@
 #include "sim_process.h"
 #include "loopback.h"
 #include "link/ini_file.h"
+#include "monitor_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,36 +14,12 @@
 
 namespace {
 
-struct MonitorRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+using kx9test::MonitorRun;
+const auto readText = kx9test::ReadText;
 
 MonitorRun runFieldCheck(const QString &ini, const QString &bundle)
 {
-    QProcess monitor;
-    monitor.start(QStringLiteral(KX9_MONITOR_PATH), {"--ini", ini, "--field-check", bundle});
-    MonitorRun run;
-    if (!monitor.waitForStarted(10000)) {
-        run.err = QStringLiteral("cannot start kx9monitor: ") + monitor.errorString();
-        return run;
-    }
-    run.finished = monitor.waitForFinished(120000);
-    if (!run.finished)
-        monitor.kill();
-    monitor.waitForFinished(2000);
-    run.exitCode = monitor.exitCode();
-    run.out = QString::fromUtf8(monitor.readAllStandardOutput());
-    run.err = QString::fromUtf8(monitor.readAllStandardError());
-    return run;
+    return kx9test::RunMonitor(QStringLiteral(KX9_MONITOR_PATH), {"--ini", ini, "--field-check", bundle}, 120000);
 }
 
 // An option file for the TCP/IP link to the simulator listening on `port`,

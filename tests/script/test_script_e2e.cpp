@@ -4,6 +4,7 @@
 #include "../link/pty_pair.h"
 #include "sim_process.h"
 #include "loopback.h"
+#include "monitor_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,8 @@
 
 namespace {
 
-struct MonitorRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+using kx9test::MonitorRun;
+const auto readText = kx9test::ReadText;
 
 void writeText(const QString &path, const QByteArray &text)
 {
@@ -50,22 +41,8 @@ class TestScriptE2E : public QObject {
     MonitorRun runScript(const QByteArray &script, int timeoutMs = 60000, const QString &ini = QStringLiteral("kx9monitor.ini"))
     {
         writeText(path("script.txt"), script);
-        QProcess monitor;
-        monitor.setWorkingDirectory(dir_.path());
-        monitor.start(QStringLiteral(KX9_MONITOR_PATH), {"--ini", path(ini), "--script", path("script.txt")});
-        MonitorRun run;
-        if (!monitor.waitForStarted(10000)) {
-            run.err = QStringLiteral("cannot start kx9monitor: ") + monitor.errorString();
-            return run;
-        }
-        run.finished = monitor.waitForFinished(timeoutMs);
-        if (!run.finished)
-            monitor.kill();
-        monitor.waitForFinished(2000);
-        run.exitCode = monitor.exitCode();
-        run.out = QString::fromUtf8(monitor.readAllStandardOutput());
-        run.err = QString::fromUtf8(monitor.readAllStandardError());
-        return run;
+        return kx9test::RunMonitor(QStringLiteral(KX9_MONITOR_PATH), {"--ini", path(ini), "--script", path("script.txt")},
+                                   timeoutMs, dir_.path());
     }
 
 private slots:

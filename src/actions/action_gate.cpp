@@ -56,12 +56,12 @@ void putBack(QAction *a, bool checkedNow)
 }
 } // namespace
 
-bool ActionGate::CanStart() { return g_running == 0 && ActiveWaits() == 0; }
-bool ActionGate::Running() { return g_running > 0; }
 
 bool ActionGate::Run(const QString &what, const std::function<void()> &body, const Log &log)
 {
-    if (!CanStart())
+    // Nothing starts inside another action (its dialogs and waits included)
+    // or under any wait.
+    if (g_running != 0 || ActiveWaits() != 0)
         return false;
     struct Count {
         Count() { ++g_running; }

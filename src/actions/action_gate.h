@@ -19,11 +19,6 @@ class ActionGate {
 public:
     using Log = std::function<void(const QString &line)>;
 
-    // True when a new action may start now.
-    static bool CanStart();
-    // True while an action runs (inside its body, dialogs and waits included).
-    static bool Running();
-
     // Runs `body` as an action when CanStart(); false, with nothing run,
     // otherwise. An exception thrown inside ends the action: the scopes it
     // opened give back the window and the log on the way out, and `log` gets

@@ -15,10 +15,15 @@ namespace {
 int g_activeWaits = 0;
 int g_wakeMs = 10;
 std::function<void()> g_startHook;
-} // namespace
 
-WaitScope::WaitScope() { ++g_activeWaits; }
-WaitScope::~WaitScope() { --g_activeWaits; }
+// Counts one wait for as long as it runs, however it ends.
+struct Counted {
+    Counted() { ++g_activeWaits; }
+    ~Counted() { --g_activeWaits; }
+    Counted(const Counted &) = delete;
+    Counted &operator=(const Counted &) = delete;
+};
+} // namespace
 
 int ActiveWaits() { return g_activeWaits; }
 void SetWaitWakeMs(int ms) { g_wakeMs = std::max(ms, 0); }
@@ -26,7 +31,7 @@ void SetWaitStartHook(std::function<void()> hook) { g_startHook = std::move(hook
 
 WaitEnd WaitEvents(uint32_t ms, const std::function<bool()> &done, const QObject *watched)
 {
-    const WaitScope counted;
+    const Counted counted;
     if (g_startHook)
         g_startHook();
     TickTimer &clock = TickTimer::instance();

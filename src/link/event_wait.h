@@ -29,19 +29,9 @@ WaitEnd WaitEvents(uint32_t ms, const std::function<bool()> &done = {}, const QO
 // `watched` was destroyed meanwhile.
 bool PauseEvents(uint32_t ms, const QObject *watched = nullptr);
 
-// How many waits are running up the stack (WaitEvents, PauseEvents and the
-// nested loops that hold a WaitScope). No new action starts meanwhile.
+// How many waits (WaitEvents, PauseEvents) are running up the stack. No new
+// action starts meanwhile.
 int ActiveWaits();
-
-// For a wait that runs a nested loop of its own (a modal box): counted as an
-// active wait for as long as the scope lives.
-class WaitScope {
-public:
-    WaitScope();
-    ~WaitScope();
-    WaitScope(const WaitScope &) = delete;
-    WaitScope &operator=(const WaitScope &) = delete;
-};
 
 // How long the loop may sleep between two looks at the clock when no event
 // arrives (10 ms). The fuzz harnesses, whose clock jumps, set 0.

@@ -100,13 +100,20 @@ struct SerialRig : kx9test::WindowHost {
 const QByteArray kRomQuery = QByteArray::fromHex("02004F029000");
 
 // The width a closed combo box gives its text (the box less frame and arrow).
-int portTextRoom(QComboBox *box)
+// Empty when the panel's port box shows `expected` whole (its text area as
+// wide as the text), else what is wrong: the box must not cut
+// "COM5 (/dev/pts/0)" to "COM5 (/dev/pts".
+QString portBoxProblem(QComboBox *box, const QString &expected)
 {
+    if (box->currentText() != expected)
+        return QStringLiteral("the box shows \"%1\", not \"%2\"").arg(box->currentText(), expected);
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.editable = box->isEditable();
     opt.currentText = box->currentText();
-    return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(expected);
+    return room >= needed ? QString() : QStringLiteral("%1 px for the text, %2 px needed").arg(room).arg(needed);
 }
 
 int countOf(const QByteArray &hay, const QByteArray &needle)
@@ -173,13 +180,9 @@ private slots:
         QCOMPARE(countOf(sim.frameLog(), "RX 02 00 4F 02 90 00"), 1);
         QCOMPARE(rig.combo("CBCOMPort")->currentData().toInt(), 5);
         QCOMPARE(rig.combo("CBSpeed")->currentText(), QStringLiteral("19.2kbps"));
-        // The panel's port box shows the whole of its longest entry, not "COM5 (/dev/pts".
-        QComboBox *port = rig.combo("CBCOMPort");
-        QCOMPARE(port->currentText(), QStringLiteral("COM5 (%1)").arg(sim.ptyPath()));
-        QTRY_VERIFY2(portTextRoom(port) >= QFontMetrics(port->font()).horizontalAdvance(port->currentText()),
-                     qPrintable(QStringLiteral("%1 px for the text, %2 px needed")
-                                    .arg(portTextRoom(port))
-                                    .arg(QFontMetrics(port->font()).horizontalAdvance(port->currentText()))));
+        const QString wholePort = QStringLiteral("COM5 (%1)").arg(sim.ptyPath());
+        QTRY_VERIFY2(portBoxProblem(rig.combo("CBCOMPort"), wholePort).isEmpty(),
+                     qPrintable(portBoxProblem(rig.combo("CBCOMPort"), wholePort)));
         kx9::TTComXDlg *c = rig.window->comm();
         QVERIFY(c->RomVersionQuery());
         QVERIFY(c->WaitAck());
@@ -448,13 +451,9 @@ private slots:
         QCOMPARE(rig.window->appOptions().ComSpeed, 0);
         QCOMPARE(int(rig.window->appOptions().SysMode), 3);
         QCOMPARE(rig.combo("CBSpeed")->currentText(), QStringLiteral("19.2kbps"));
-        // The panel's port box shows the whole of its longest entry, not "COM5 (/dev/pts".
-        QComboBox *port = rig.combo("CBCOMPort");
-        QCOMPARE(port->currentText(), QStringLiteral("COM5 (%1)").arg(sim.ptyPath()));
-        QTRY_VERIFY2(portTextRoom(port) >= QFontMetrics(port->font()).horizontalAdvance(port->currentText()),
-                     qPrintable(QStringLiteral("%1 px for the text, %2 px needed")
-                                    .arg(portTextRoom(port))
-                                    .arg(QFontMetrics(port->font()).horizontalAdvance(port->currentText()))));
+        const QString wholePort = QStringLiteral("COM5 (%1)").arg(sim.ptyPath());
+        QTRY_VERIFY2(portBoxProblem(rig.combo("CBCOMPort"), wholePort).isEmpty(),
+                     qPrintable(portBoxProblem(rig.combo("CBCOMPort"), wholePort)));
         kx9::TTComXDlg *c = rig.window->comm();
         QCOMPARE(c->SerialBitRate(), 19200);
         QVERIFY(c->RomVersionQuery());

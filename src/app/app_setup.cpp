@@ -1,25 +1,72 @@
 #include "app/app_setup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QString>
 #include <QTranslator>
+#include <vector>
 
 namespace kx9 {
 
-bool InstallQtJapanese()
+namespace {
+
+UiLanguage gLanguage = UiLanguage::Japanese;
+
+// Translators live as long as the application: a removed translator takes its
+// texts with it, so the ones of a replaced language are removed first.
+std::vector<QTranslator *> &installed()
 {
-    // Lives as long as the application: a removed translator takes its texts with it.
-    static QTranslator *translator = nullptr;
-    if (translator)
-        return true;
+    static std::vector<QTranslator *> list;
+    return list;
+}
+
+bool install(const QString &file, const QString &dir)
+{
     auto *t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!t->load(file, dir)) {
         delete t;
         return false;
     }
     QCoreApplication::installTranslator(t);
-    translator = t;
+    installed().push_back(t);
     return true;
 }
+
+} // namespace
+
+bool ParseUiLanguage(const QString &text, UiLanguage *language)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("ja"))
+        *language = UiLanguage::Japanese;
+    else if (t == QLatin1String("en"))
+        *language = UiLanguage::English;
+    else
+        return false;
+    return true;
+}
+
+bool InstallLanguage(UiLanguage language)
+{
+    for (QTranslator *t : installed()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    installed().clear();
+    gLanguage = language;
+    if (language == UiLanguage::Japanese)
+        return install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Every English file embedded at build time (one per translation file).
+    bool any = false;
+    const QDir dir(QStringLiteral(":/i18n"));
+    for (const QString &name : dir.entryList({QStringLiteral("*_en.qm")}, QDir::Files, QDir::Name))
+        any = install(name, dir.path()) || any;
+    return any;
+}
+
+UiLanguage CurrentUiLanguage() { return gLanguage; }
+
+bool InstallQtJapanese() { return InstallLanguage(UiLanguage::Japanese); }
 
 } // namespace kx9

@@ -64,6 +64,11 @@ int main(int argc, char *argv[])
                                                   "write a bundle to send back into DIR (a new folder)."),
                                    QStringLiteral("DIR"));
     parser.addOption(fieldOption);
+    QCommandLineOption langOption(QStringLiteral("lang"),
+                                  QStringLiteral("Language of the texts shown for this run: ja (Japanese) or en (English); "
+                                                 "overrides [Option] Language of the option file."),
+                                  QStringLiteral("LANG"));
+    parser.addOption(langOption);
     // Qt's own window-system options (-platform offscreen, -style ...) are
     // left to QApplication: accepted here, not listed.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -102,15 +107,35 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    kx9::UiLanguage language = kx9::UiLanguage::Japanese;
+    if (parser.isSet(langOption) && !kx9::ParseUiLanguage(parser.value(langOption), &language)) {
+        err << "kx9monitor: --lang takes ja or en, not '" << parser.value(langOption) << "'" << Qt::endl;
+        return 2;
+    }
+
     QApplication app(argc, argv);
-    if (!kx9::InstallQtJapanese())
-        qWarning("kx9monitor: Qt's Japanese translation (qtbase_ja.qm) is not installed; standard buttons stay in English");
 
     if (parser.isSet(scriptOption) && parser.isSet(fieldOption)) {
         err << "kx9monitor: --script and --field-check cannot be used together" << Qt::endl;
         return 2;
     }
     QString iniPath = parser.isSet(iniOption) ? parser.value(iniOption) : kx9::DefaultOptionFilePath();
+    if (!parser.isSet(langOption)) {
+        // A value the program does not know shows Japanese; the window says so once.
+        kx9::AppOptions options;
+        kx9::LoadAppOptions(iniPath, options);
+        kx9::ParseUiLanguage(options.Language, &language);
+    }
+    // A field check's log is always the Japanese one, so every bundle compares
+    // with every other and with the replay of the checks that wrote it.
+    if (parser.isSet(fieldOption))
+        language = kx9::UiLanguage::Japanese;
+    if (!kx9::InstallLanguage(language)) {
+        if (language == kx9::UiLanguage::Japanese)
+            qWarning("kx9monitor: Qt's Japanese translation (qtbase_ja.qm) is not installed; standard buttons stay in English");
+        else
+            qWarning("kx9monitor: the English translation is missing from this build; texts stay in Japanese");
+    }
     const QString bundleDir = parser.isSet(fieldOption) ? QDir(parser.value(fieldOption)).absolutePath() : QString();
     QTemporaryDir runDir;   // the field check's working copy of the option file
     QStringList checkLines;

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/app_setup.h"
 
 #include "actions/action_gate.h"
 #include "actions/actions.h"
@@ -666,6 +667,9 @@ void TKX9AppForm::StartUp()
         return;
     }
     startState_ = StartState::Starting;
+    UiLanguage language;
+    if (!ParseUiLanguage(options_.Language, &language))
+        AppLog(tr("[Option] Language=%1 は使えません（ja または en）。日本語で表示します。").arg(options_.Language));
     const int mode = options_.UseUSB;
     // A link kind the monitor does not have would start a tool that can never
     // reach a reader: say which option is wrong and end.

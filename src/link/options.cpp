@@ -114,6 +114,7 @@ void visitOption(V &v, AppOptions &o)
     v.integer("fCmdOutpStr", o.fCmdOutpStr);
     v.integer("OkColor", o.OkColor);
     v.integer("NgColor", o.NgColor);
+    v.text("Language", o.Language);
 }
 
 int flowToFile(FlowControl f)

@@ -70,6 +70,9 @@ struct AppOptions {
     int fCmdOutpStr = 0;
     int OkColor = int(0x8000000F);
     int NgColor = 255;
+    // The language of the texts shown: "ja" (the default) or "en". Kept as
+    // written, so a value this version does not know survives a save.
+    QString Language = QStringLiteral("ja");
 
     // True when bits 1..3 of the S6700 control byte select Tag-it mode.
     bool tagItMode() const { return ((S6700Conf >> 1) & 7) == 4; }

@@ -27,6 +27,7 @@ public:
     void byte(const char *key, uint8_t &v, bool = true) { v = uint8_t(ini_.readInteger(section_, QLatin1String(key), v)); }
     void word(const char *key, uint16_t &v, bool = true) { v = uint16_t(ini_.readInteger(section_, QLatin1String(key), v)); }
     void text(const char *key, QString &v, bool = true) { v = ini_.readString(section_, QLatin1String(key), v); }
+    void optionalText(const char *key, QString &v, const char *) { text(key, v); }
 
 private:
     const IniFile &ini_;
@@ -40,6 +41,13 @@ public:
     void byte(const char *key, uint8_t &v, bool saved = true) { if (saved) ini_.writeInteger(section_, QLatin1String(key), v); }
     void word(const char *key, uint16_t &v, bool saved = true) { if (saved) ini_.writeInteger(section_, QLatin1String(key), v); }
     void text(const char *key, QString &v, bool saved = true) { if (saved) ini_.writeString(section_, QLatin1String(key), v); }
+    // A key newer than the file's layout: written once it differs from its
+    // default or the file has it, so a file that never used it keeps its keys.
+    void optionalText(const char *key, QString &v, const char *def)
+    {
+        if (v != QLatin1String(def) || ini_.hasKey(section_, QLatin1String(key)))
+            ini_.writeString(section_, QLatin1String(key), v);
+    }
 
 private:
     IniFile &ini_;
@@ -114,7 +122,7 @@ void visitOption(V &v, AppOptions &o)
     v.integer("fCmdOutpStr", o.fCmdOutpStr);
     v.integer("OkColor", o.OkColor);
     v.integer("NgColor", o.NgColor);
-    v.text("Language", o.Language);
+    v.optionalText("Language", o.Language, "ja");
 }
 
 int flowToFile(FlowControl f)

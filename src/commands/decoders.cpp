@@ -12,6 +12,8 @@
 #include "link/tag_list.h"
 #include "link/text_codec.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -43,47 +45,47 @@ struct CodeText {
 
 // Replies to tag commands that only say they were received.
 constexpr CodeText kTagAckLines[] = {
-    {0x02, "ISO15693_StayQuit受信"},
-    {0x21, "ISO15693_WriteSingleBlock受信"},
-    {0x22, "ISO15693_LockBlock受信"},
-    {0x24, "ISO15693_WriteMultiBlock受信"},
-    {0x25, "ISO15693_SelectTag受信"},
-    {0x26, "ISO15693_ResetToReady受信"},
-    {0x27, "ISO15693_WriteAFI受信"},
-    {0x28, "ISO15693_LockAFI受信"},
-    {0x29, "ISO15693_WrietDSFID受信"},
-    {0x2A, "ISO15693_LockDSFID受信"},
-    {0xA1, "ISO15693_WriteBytes受信"},
-    {0xA2, "ISO15693_Write2Blocks受信"},
-    {0xA3, "ISO15693_Lock2Blocks受信"},
-    {0xA4, "TI_InventoryRead受信"},
-    {0xA5, "TI_InventoryMultiRead受信"},
-    {0xA6, "TI_InventoryGetSystemInfo受信"},
-    {0xA7, "TI_InventoryGetSecInfo受信"},
-    {0xA8, "TI_KillCommand受信"},
-    {0xA9, "TI_WRSIBK_Psw受信"},
+    {0x02, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_StayQuit受信")},
+    {0x21, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_WriteSingleBlock受信")},
+    {0x22, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_LockBlock受信")},
+    {0x24, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_WriteMultiBlock受信")},
+    {0x25, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_SelectTag受信")},
+    {0x26, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_ResetToReady受信")},
+    {0x27, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_WriteAFI受信")},
+    {0x28, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_LockAFI受信")},
+    {0x29, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_WrietDSFID受信")},
+    {0x2A, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_LockDSFID受信")},
+    {0xA1, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_WriteBytes受信")},
+    {0xA2, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_Write2Blocks受信")},
+    {0xA3, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "ISO15693_Lock2Blocks受信")},
+    {0xA4, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "TI_InventoryRead受信")},
+    {0xA5, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "TI_InventoryMultiRead受信")},
+    {0xA6, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "TI_InventoryGetSystemInfo受信")},
+    {0xA7, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "TI_InventoryGetSecInfo受信")},
+    {0xA8, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "TI_KillCommand受信")},
+    {0xA9, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "TI_WRSIBK_Psw受信")},
     {0xB1, "Myd_WriteCommand OK"},
     {0xB2, "Myd_WriteByteCommand OK"},
-    {0xC0, "SLI_InventoryRead受信"},
-    {0xC1, "SLI_FastInventoryRead受信"},
-    {0xC2, "SLI_SetEASCommand受信"},
-    {0xC3, "SLI_ResetEASCommand受信"},
-    {0xC4, "SLI_LockEASCommand受信"},
-    {0xC5, "SLI_EASAlarmCommand受信"},
+    {0xC0, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "SLI_InventoryRead受信")},
+    {0xC1, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "SLI_FastInventoryRead受信")},
+    {0xC2, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "SLI_SetEASCommand受信")},
+    {0xC3, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "SLI_ResetEASCommand受信")},
+    {0xC4, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "SLI_LockEASCommand受信")},
+    {0xC5, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "SLI_EASAlarmCommand受信")},
     {0xF3, "ISO15693_LockBytes OK"},
     {0xF4, "ISO15693_RDLOOPPOLCmd OK"},
     {0xF5, "ISO15693_RDLOOPPOLGETCmd OK"},
 };
 
 constexpr CodeText kNackTexts[] = {
-    {0x01, "CRCエラー"},
-    {0x02, "CMD_TIME_OVER受信"},
-    {0x03, "タグデータ受信エラー"},
-    {0x04, "タグからの応答なし"},
-    {0x41, "データ数エラー"},
-    {0x42, "コマンドのサム値エラー"},
-    {0x43, "コマンドのＩＤ値のエラー"},
-    {0x44, "不正なコマンド"},
+    {0x01, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "CRCエラー")},
+    {0x02, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "CMD_TIME_OVER受信")},
+    {0x03, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "タグデータ受信エラー")},
+    {0x04, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "タグからの応答なし")},
+    {0x41, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "データ数エラー")},
+    {0x42, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "コマンドのサム値エラー")},
+    {0x43, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "コマンドのＩＤ値のエラー")},
+    {0x44, QT_TRANSLATE_NOOP("kx9::TTComXDlg", "不正なコマンド")},
 };
 
 constexpr CodeText kIsoErrorTexts[] = {
@@ -167,10 +169,10 @@ void TTComXDlg::decodeO(const FrameView &f)
         return;
     switch (f.data(0)) {
     case 0x00:
-        CommLog(QStringLiteral("DousaModeSet_CMD受信"));
+        CommLog(tr("DousaModeSet_CMD受信"));
         break;
     case 0x09:
-        CommLog(QStringLiteral("S6700ModeSet_CMD受信"));
+        CommLog(tr("S6700ModeSet_CMD受信"));
         break;
     case 0x50: {
         const QByteArray uid = f.dataBytes(1, 8);
@@ -179,28 +181,28 @@ void TTComXDlg::decodeO(const FrameView &f)
         break;
     }
     case 0x53:
-        CommLog(QStringLiteral("GETUIDNUMBER_CMD受信"));
+        CommLog(tr("GETUIDNUMBER_CMD受信"));
         if (f.has(1))
-            CommLog(QStringLiteral("受信UID数: %1").arg(f.data(1)));
+            CommLog(tr("受信UID数: %1").arg(f.data(1)));
         break;
     case 0x54: {
-        CommLog(QStringLiteral("GETUIDDATA_CMD受信"));
+        CommLog(tr("GETUIDDATA_CMD受信"));
         const QByteArray uid = f.dataBytes(3, 8);
         CommLog(QStringLiteral("UID: ") + UidText(uid));
         storeCurrentUid(uid);
         break;
     }
     case 0x90:
-        CommLog(QStringLiteral("ROMバージョン取得"));
+        CommLog(tr("ROMバージョン取得"));
         RomVersionText = charText(f.dataBytes(1));
         CommLog(RomVersionText);
         break;
     case 0x93:
-        CommLog(QStringLiteral("機種名の取得"));
+        CommLog(tr("機種名の取得"));
         CommLog(charText(f.dataBytes(1)));
         break;
     case 0x9C:
-        CommLog(QStringLiteral("SELANTENA_CMD受信"));
+        CommLog(tr("SELANTENA_CMD受信"));
         break;
     case 0x9F:
         if (f.has(1)) {
@@ -218,9 +220,9 @@ void TTComXDlg::decodeNU(const FrameView &f)
     if (!f.has(0))
         return;
     if (f.data(0) == 0x00)
-        CommLog(QStringLiteral("DousaModeSet_CMD受信"));
+        CommLog(tr("DousaModeSet_CMD受信"));
     else if (f.data(0) == 0x09)
-        CommLog(QStringLiteral("S6700ModeSet_CMD受信"));
+        CommLog(tr("S6700ModeSet_CMD受信"));
 }
 
 void TTComXDlg::decodeR(const FrameView &f)
@@ -237,12 +239,12 @@ void TTComXDlg::decodeX(const FrameView &f)
         return;
     const uint8_t code = f.data(0);
     if (const char *text = lookup(kTagAckLines, code)) {
-        CommLog(QString::fromUtf8(text));
+        CommLog(tr(text));
         return;
     }
     switch (code) {
     case 0x01: {
-        CommLog(QStringLiteral("ISO15693_Inventory受信"));
+        CommLog(tr("ISO15693_Inventory受信"));
         if (f.has(1)) {
             state().TagSystemInfo.dsfid = f.data(1);
             logDsfid(f.data(1));
@@ -253,7 +255,7 @@ void TTComXDlg::decodeX(const FrameView &f)
         break;
     }
     case 0x20: {
-        CommLog(QStringLiteral("ISO15693_ReadSingleBlock受信"));
+        CommLog(tr("ISO15693_ReadSingleBlock受信"));
         int pos = 1;
         if (OptionFlagMarker) {
             if (f.has(1)) {
@@ -266,18 +268,18 @@ void TTComXDlg::decodeX(const FrameView &f)
         break;
     }
     case 0x23:
-        CommLog(QStringLiteral("ISO15693_ReadMultiBlock受信"));
+        CommLog(tr("ISO15693_ReadMultiBlock受信"));
         showReadData(f.dataBytes(1), false);
         break;
     case 0x2B:
         decodeGetSystemInfo(f);
         break;
     case 0x2C:
-        CommLog(QStringLiteral("ISO15693_GetMBlockSecSt受信"));
+        CommLog(tr("ISO15693_GetMBlockSecSt受信"));
         storeReadData(f.dataBytes(1));
         break;
     case 0xA0:
-        CommLog(QStringLiteral("ISO15693_ReadBytes受信"));
+        CommLog(tr("ISO15693_ReadBytes受信"));
         showReadData(f.dataBytes(1), false);
         break;
     case 0xB0:
@@ -287,7 +289,7 @@ void TTComXDlg::decodeX(const FrameView &f)
         break;
     case 0xF0:
         if (f.has(1))
-            CommLog(QStringLiteral("受信UID数: %1").arg(f.data(1)));
+            CommLog(tr("受信UID数: %1").arg(f.data(1)));
         break;
     default:
         break;
@@ -326,7 +328,7 @@ void TTComXDlg::decodeGetSystemInfo(const FrameView &f)
         if (f.has(pos))
             info.icReference = f.data(pos);
     }
-    CommLog(QStringLiteral("ISO15693_GetSystemInfo受信"));
+    CommLog(tr("ISO15693_GetSystemInfo受信"));
     CommLog(QStringLiteral("UID(hex): ") + wireUidText(CurrentUidBytes()));
 }
 
@@ -341,9 +343,10 @@ void TTComXDlg::decodeNack(const FrameView &f)
     } else {
         text = f.has(0) ? lookup(kNackTexts, code) : nullptr;
         if (!text)
-            text = "??? NACK受信";
+            text = QT_TRANSLATE_NOOP("kx9::TTComXDlg", "??? NACK受信");
     }
-    CommLog(QString::fromUtf8(text));
+    // The ISO error texts are English already; the reader's own have translations.
+    CommLog(tr(text));
 }
 
 // ---------------------------------------------------------------- reports

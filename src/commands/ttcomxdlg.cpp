@@ -29,8 +29,9 @@ QByteArray wordBlock(uint8_t sub, uint8_t address, uint8_t count, const QByteArr
     return bytes({sub, address, count}) + fit(words, 2 * count);
 }
 
-const QString kRomVersionLabel = QStringLiteral("ＲＯＭのバージョン情報");
-const QString kModelNameLabel = QStringLiteral("機種名（ModelName）の取得");
+// The two queries the transmit log names in the operator's language.
+QString romVersionLabel() { return TTComXDlg::tr("ＲＯＭのバージョン情報"); }
+QString modelNameLabel() { return TTComXDlg::tr("機種名（ModelName）の取得"); }
 
 } // namespace
 
@@ -62,7 +63,7 @@ bool TTComXDlg::exchange(Wait wait, const QString &lbl, uint8_t code, const QByt
         if (!WaitAnyReply())
             return false;
         if (ResponseWaitState() != 2) {
-            CommLog(QStringLiteral("NACK 受信"));
+            CommLog(tr("NACK 受信"));
             return false;
         }
         break;
@@ -197,8 +198,8 @@ bool TTComXDlg::RAM_Read_Command(uint16_t address, uint8_t count)
     return SendCommand(label("RAM Read Command"), kQuery, fit(d, 10));
 }
 
-bool TTComXDlg::RomVersionQuery() { return SendCommand(kRomVersionLabel, kQuery, bytes({0x90, 0x00})); }
-bool TTComXDlg::ModelNameQuery() { return SendCommand(kModelNameLabel, kQuery, bytes({0x93})); }
+bool TTComXDlg::RomVersionQuery() { return SendCommand(romVersionLabel(), kQuery, bytes({0x90, 0x00})); }
+bool TTComXDlg::ModelNameQuery() { return SendCommand(modelNameLabel(), kQuery, bytes({0x93})); }
 
 bool TTComXDlg::SELANTENA_CMD_O(uint8_t &antenna)
 {
@@ -528,17 +529,17 @@ bool TTComXDlg::GateSetSPKVolumeCmd(uint8_t volume) { return gate(label("GateSet
 
 bool TTComXDlg::GateRomVersionQuery()
 {
-    if (!gate(kRomVersionLabel, bytes({0x90, 0x00})))
+    if (!gate(romVersionLabel(), bytes({0x90, 0x00})))
         return false;
-    CommLog(kRomVersionLabel + QStringLiteral(" 取得ＯＫ"));
+    CommLog(tr("ＲＯＭのバージョン情報 取得ＯＫ"));
     return true;
 }
 
 bool TTComXDlg::GateModelNameQuery()
 {
-    if (!gate(kModelNameLabel, bytes({0x93})))
+    if (!gate(modelNameLabel(), bytes({0x93})))
         return false;
-    CommLog(kModelNameLabel + QStringLiteral("ＯＫ"));
+    CommLog(tr("機種名（ModelName）の取得ＯＫ"));
     return true;
 }
 

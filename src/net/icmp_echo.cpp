@@ -18,6 +18,10 @@ namespace kx9 {
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::IcmpEcho)
+};
+
 constexpr int kPayload = 56;   // the usual ping size: 64 bytes with the header
 
 IcmpEchoOpener &opener()
@@ -252,13 +256,13 @@ std::unique_ptr<IcmpEcho> OpenSystemIcmpEcho(QString *why)
     const int rawError = errno;
     if (why) {
         const QString program = QCoreApplication::applicationFilePath();
-        *why = QStringLiteral("この PC では PING（ICMP エコー）を送信する権限がありません。\n\n"
-                              "次のどちらかの設定で送信できるようになります。\n"
-                              "・ICMP データグラムソケットを許可する（グループ ID %1 を含める）:\n"
-                              "    sudo sysctl -w net.ipv4.ping_group_range=\"0 2147483647\"\n"
-                              "・このプログラムに raw ソケットの権限（CAP_NET_RAW）を与える:\n"
-                              "    sudo setcap cap_net_raw+ep %2\n\n"
-                              "（datagram: %3 / raw: %4）")
+        *why = Text::tr("この PC では PING（ICMP エコー）を送信する権限がありません。\n\n"
+                        "次のどちらかの設定で送信できるようになります。\n"
+                        "・ICMP データグラムソケットを許可する（グループ ID %1 を含める）:\n"
+                        "    sudo sysctl -w net.ipv4.ping_group_range=\"0 2147483647\"\n"
+                        "・このプログラムに raw ソケットの権限（CAP_NET_RAW）を与える:\n"
+                        "    sudo setcap cap_net_raw+ep %2\n\n"
+                        "（datagram: %3 / raw: %4）")
                    .arg(::getgid())
                    .arg(program.isEmpty() ? QStringLiteral("kx9monitor") : program)
                    .arg(QString::fromLocal8Bit(std::strerror(datagramError)),

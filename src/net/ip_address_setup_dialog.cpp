@@ -23,9 +23,9 @@ namespace kx9 {
 TSetIPAddr1Dlg::TSetIPAddr1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSetIPAddr1Dlg"));
-    setWindowTitle(QStringLiteral("ＰＣ側のＴＣＰ／ＩＰの設定"));
+    setWindowTitle(tr("ＰＣ側のＴＣＰ／ＩＰの設定"));
     auto *lay = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("ＰＣのTCP/IPの設定"), this);
+    auto *heading = new QLabel(tr("ＰＣのTCP/IPの設定"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     lay->addWidget(heading);
 
@@ -47,30 +47,30 @@ TSetIPAddr1Dlg::TSetIPAddr1Dlg(QWidget *parent) : QDialog(parent)
     StringGrid1->setPalette(pal);
     lay->addWidget(StringGrid1);
 
-    auto *RGIPMode = new QGroupBox(QStringLiteral("TCP/IP動作モード（PC側）"), this);
+    auto *RGIPMode = new QGroupBox(tr("TCP/IP動作モード（PC側）"), this);
     RGIPMode->setObjectName(QStringLiteral("RGIPMode"));
     auto *ml = new QHBoxLayout(RGIPMode);
-    modes_ = RadioRow(RGIPMode, ml, {QStringLiteral("クライアント"), QStringLiteral("サーバー")});
+    modes_ = RadioRow(RGIPMode, ml, {tr("クライアント"), tr("サーバー")});
     ml->addSpacing(16);
-    ml->addWidget(new QLabel(QStringLiteral("ポート番号"), RGIPMode));
+    ml->addWidget(new QLabel(tr("ポート番号"), RGIPMode));
     Ed_SPortNum = NumberBox(RGIPMode, QStringLiteral("Ed_SPortNum"), 10, 0, 65535, 70);
     ml->addWidget(Ed_SPortNum);
     ml->addStretch();
     lay->addWidget(RGIPMode);
 
-    auto *dest = new QGroupBox(QStringLiteral("接続先"), this);
+    auto *dest = new QGroupBox(tr("接続先"), this);
     auto *dl = new QGridLayout(dest);
-    dl->addWidget(new QLabel(QStringLiteral("IPアドレス"), dest), 0, 0);
+    dl->addWidget(new QLabel(tr("IPアドレス"), dest), 0, 0);
     dl->addLayout(AddressRow(dest, [](int i) { return QStringLiteral("Ed_CIP%1").arg(i + 1); }, Ed_CIP), 0, 1);
-    dl->addWidget(new QLabel(QStringLiteral("ポート番号"), dest), 1, 0);
+    dl->addWidget(new QLabel(tr("ポート番号"), dest), 1, 0);
     Ed_CPortNum = NumberBox(dest, QStringLiteral("Ed_CPortNum"), 10, 0, 65535, 70);
     dl->addWidget(Ed_CPortNum, 1, 1, Qt::AlignLeft);
     lay->addWidget(dest);
 
-    BtNetwork = new QPushButton(QStringLiteral("ネットワーク接続..."), this);
+    BtNetwork = new QPushButton(tr("ネットワーク接続..."), this);
     BtNetwork->setObjectName(QStringLiteral("BtNetwork"));
     QPushButton *ok = nullptr, *cancel = nullptr;
-    lay->addLayout(OkCancelRow(this, ok, cancel, QStringLiteral("接続"), QStringLiteral("キャンセル"),
+    lay->addLayout(OkCancelRow(this, ok, cancel, tr("接続"), tr("キャンセル"),
                                ButtonNames::OKBtn, OkAction::Accept, {BtNetwork}));
 
     connect(BtNetwork, &QPushButton::clicked, this, [this] { OpenNetworkConnectionsPanel(this); });
@@ -204,9 +204,9 @@ void OpenNetworkConnectionsPanel(QWidget *parent)
         if (QProcess::startDetached(path, args))
             return;
     }
-    QMessageBox::information(parent, QStringLiteral("ネットワーク接続"),
-                             QStringLiteral("ネットワーク接続の設定画面が見つかりません。\n"
-                                            "デスクトップのネットワーク設定、または ip addr / nmcli で確認してください。"));
+    QMessageBox::information(parent, TSetIPAddr1Dlg::tr("ネットワーク接続"),
+                             TSetIPAddr1Dlg::tr("ネットワーク接続の設定画面が見つかりません。\n"
+                                                "デスクトップのネットワーク設定、または ip addr / nmcli で確認してください。"));
 }
 
 } // namespace kx9

@@ -25,32 +25,32 @@ namespace kx9 {
 TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSetTCPIPDlg"));
-    setWindowTitle(QStringLiteral("LAN接続の設定"));
+    setWindowTitle(tr("LAN接続の設定"));
     auto *lay = new QVBoxLayout(this);
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("動作モード"),
-                                 {QStringLiteral("クライアント"), QStringLiteral("サーバー")}, 0, this);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("動作モード"),
+                                 {tr("クライアント"), tr("サーバー")}, 0, this);
     lay->addWidget(RadioGroup1);
 
-    auto *server = new QGroupBox(QStringLiteral("サーバモード"), this);
+    auto *server = new QGroupBox(tr("サーバモード"), this);
     auto *sl = new QHBoxLayout(server);
-    sl->addWidget(new QLabel(QStringLiteral("ポート番号"), server));
+    sl->addWidget(new QLabel(tr("ポート番号"), server));
     EdTCPPort = NumberBox(server, QStringLiteral("EdTCPPort"), 10, 0, 65535, 70);
     sl->addWidget(EdTCPPort);
     sl->addStretch();
     lay->addWidget(server);
 
-    auto *client = new QGroupBox(QStringLiteral("クライアントモード"), this);
+    auto *client = new QGroupBox(tr("クライアントモード"), this);
     auto *cl = new QGridLayout(client);
-    cl->addWidget(new QLabel(QStringLiteral("サーバのアドレス"), client), 0, 0);
+    cl->addWidget(new QLabel(tr("サーバのアドレス"), client), 0, 0);
     cl->addLayout(AddressRow(client, [](int i) { return QStringLiteral("EdTCPIP1_%1").arg(i + 1); }, EdTCPIP1), 0, 1);
-    cl->addWidget(new QLabel(QStringLiteral("ポート番号"), client), 1, 0);
+    cl->addWidget(new QLabel(tr("ポート番号"), client), 1, 0);
     EdTCPServPort = NumberBox(client, QStringLiteral("EdTCPServPort"), 10, 0, 65535, 70);
     cl->addWidget(EdTCPServPort, 1, 1, Qt::AlignLeft);
     lay->addWidget(client);
 
     lay->addLayout(
-        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
+        OkCancelRow(this, OKBtn, CancelBtn, tr("設定"), tr("キャンセル"), ButtonNames::OKBtn));
     connect(RadioGroup1, &RadioGroup::itemChosen, this, [this] { applyRole(); });
     RadioGroup1->setItemIndex(1);
     applyRole();
@@ -114,7 +114,7 @@ void TSetTCPIPDlg::setConfirmCaption(const QString &caption) { OKBtn->setText(ca
 bool LanConnectionDialogAtStart(QWidget *parent, AppOptions &options)
 {
     TSetTCPIPDlg dlg(parent);
-    dlg.setConfirmCaption(QStringLiteral("接続"));
+    dlg.setConfirmCaption(TSetTCPIPDlg::tr("接続"));
     dlg.showValues({options.fTCPServer, options.TCPPort, options.TCPServPort, options.TCPServAddr});
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -127,8 +127,6 @@ bool LanConnectionDialogAtStart(QWidget *parent, AppOptions &options)
 }
 
 namespace {
-const char kTcpWaitText[] = "TCP/IP 接続中...";
-
 void setStatusHint(ActionHost &host, const QString &text)
 {
     // The first panel of the main window's status bar carries the hints.
@@ -146,8 +144,9 @@ LanWaitEnd WaitForLanConnection(ActionHost &host)
         return LanWaitEnd::Cancelled;
     if (TcpValuesOf(*module).serverMode && module->ListeningPort() == 0)
         return LanWaitEnd::CannotListen;
-    WaitBox box(host.hostWindow(), QString::fromUtf8(kTcpWaitText), true);
-    setStatusHint(host, QString::fromUtf8(kTcpWaitText));
+    const QString waitText = TSetTCPIPDlg::tr("TCP/IP 接続中...");
+    WaitBox box(host.hostWindow(), waitText, true);
+    setStatusHint(host, waitText);
     const bool up = box.waitFor([module] { return module && module->Connected(); });
     setStatusHint(host, QString());
     return up && module ? LanWaitEnd::Connected : LanWaitEnd::Cancelled;

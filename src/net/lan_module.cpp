@@ -3,6 +3,7 @@
 #include "link/options.h"
 #include "net/telnet_link.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace kx9 {
 
 namespace {
 
-const QString kOk = QStringLiteral("　OK!!");
-const QString kNg = QStringLiteral("　NG!!");
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::LanModule)
+};
 
 // Cuts `text` into `n` groups at the last '.' or '-', from the right. Every
 // separator needs a group in front of it, and no group may be empty.
@@ -71,15 +73,15 @@ QByteArray LanKeyText(LanKey key)
 QString LanKeyName(LanKey key)
 {
     switch (key) {
-    case LanKey::Madr: return QStringLiteral("MACアドレス");
-    case LanKey::LIp: return QStringLiteral("IPアドレス");
-    case LanKey::LPt: return QStringLiteral("Port値");
-    case LanKey::FIp: return QStringLiteral("IPアドレス(接続先)");
-    case LanKey::FPt: return QStringLiteral("Port値(接続先)");
-    case LanKey::Mask: return QStringLiteral("マスク長");
-    case LanKey::Conn: return QStringLiteral("自動接続");
-    case LanKey::Bps: return QStringLiteral("通信スピード(RS232C)");
-    case LanKey::Timv: return QStringLiteral("送信タイミング");
+    case LanKey::Madr: return Text::tr("MACアドレス");
+    case LanKey::LIp: return Text::tr("IPアドレス");
+    case LanKey::LPt: return Text::tr("Port値");
+    case LanKey::FIp: return Text::tr("IPアドレス(接続先)");
+    case LanKey::FPt: return Text::tr("Port値(接続先)");
+    case LanKey::Mask: return Text::tr("マスク長");
+    case LanKey::Conn: return Text::tr("自動接続");
+    case LanKey::Bps: return Text::tr("通信スピード(RS232C)");
+    case LanKey::Timv: return Text::tr("送信タイミング");
     case LanKey::Keep: return QStringLiteral("Keep");
     case LanKey::Timr: return QStringLiteral("timr");
     case LanKey::Save: return QStringLiteral("SAVE");
@@ -87,7 +89,10 @@ QString LanKeyName(LanKey key)
     return {};
 }
 
-QString LanKeyMessage(LanKey key, bool ok) { return LanKeyName(key) + (ok ? kOk : kNg); }
+QString LanKeyMessage(LanKey key, bool ok)
+{
+    return (ok ? Text::tr("%1　OK!!") : Text::tr("%1　NG!!")).arg(LanKeyName(key));
+}
 
 int HexGroupToInt(const QString &text)
 {
@@ -269,14 +274,14 @@ bool LanModuleSetSpeed(LogTarget *logPane, int logRx, const QString &address, in
     int value = 0;
     // "NG", or anything but a number, is no speed.
     const bool got = link.TelnetQuery("bps") && decimal(link.valueText(), 0, 999999999, value);
-    appLog(QStringLiteral("Get ") + speedName + (got ? kOk : kNg));
+    appLog((got ? Text::tr("Get %1　OK!!") : Text::tr("Get %1　NG!!")).arg(speedName));
     if (!got)
         return false;
     const int wanted = LanBpsValue(code);
     if (value == wanted)
         return true;
     const bool set = link.TelnetCommand("bps=" + QByteArray::number(wanted) + "\r\n", ">OK");
-    appLog(QStringLiteral("Set ") + speedName + (set ? kOk : kNg));
+    appLog((set ? Text::tr("Set %1　OK!!") : Text::tr("Set %1　NG!!")).arg(speedName));
     if (!set)
         return false;
     const bool saved = link.TelnetCommand("save\r\n", ">OK");

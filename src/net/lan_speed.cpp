@@ -7,11 +7,16 @@
 #include "net/lan_module.h"
 #include "net/tcp_link_values.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace kx9 {
 
 namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::LanSpeed)
+};
+
 void freeDataConnection(CommModule &module)
 {
     // The module's TCP port cannot carry data while its console changes the line.
@@ -36,7 +41,7 @@ bool setModuleSpeed(QPointer<TTComXDlg> &module, const QString &address, int cod
 
 QString ReaderSpeedUnconfirmedText(int targetBps)
 {
-    return QStringLiteral("R/Wの通信スピードを確認できませんでした（動作モードの読み出しに応答がありません）。%1に切り替えました。")
+    return Text::tr("R/Wの通信スピードを確認できませんでした（動作モードの読み出しに応答がありません）。%1に切り替えました。")
         .arg(SpeedText(targetBps));
 }
 
@@ -65,13 +70,13 @@ bool ChangeReaderSpeedOverLan(ActionHost &host, int targetBps, const std::functi
         return false;
     const QString speed = LanSpeedText(code);
     if (!set) {
-        appLog(QStringLiteral("R/Wの通信スピードは%1に変更されましたが、LANモジュールの通信スピードを%1に設定できませんでした。"
-                              "このままではR/Wと通信できません（ポートチェックで合わせ直せます）。")
+        appLog(Text::tr("R/Wの通信スピードは%1に変更されましたが、LANモジュールの通信スピードを%1に設定できませんでした。"
+                        "このままではR/Wと通信できません（ポートチェックで合わせ直せます）。")
                    .arg(speed));
         return false;
     }
     if (WaitForLanConnection(host) != LanWaitEnd::Connected) {
-        appLog(QStringLiteral("R/WとLANモジュールの通信スピードは%1に変更済みです（未接続）。").arg(speed));
+        appLog(Text::tr("R/WとLANモジュールの通信スピードは%1に変更済みです（未接続）。").arg(speed));
         return false;
     }
     // Nothing answered the mode query: the connection is up at the new
@@ -93,7 +98,7 @@ bool CheckPortsOverLan(ActionHost &host)
     if (!LanConnectionDialog(host, true, &confirmed))
         return false;
     appLog(QStringLiteral("------- Check KX9 R/W ---------- "));
-    appLog(QStringLiteral("------- しばらくお待ちください ---------- "));
+    appLog(Text::tr("------- しばらくお待ちください ---------- "));
     for (int code : {1, 0, 2}) {
         QPointer<TTComXDlg> module = host.comm();
         bool set = false;

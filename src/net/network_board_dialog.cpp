@@ -26,8 +26,8 @@
 namespace kx9 {
 
 namespace {
-const QString kSetOk = QStringLiteral("------------- 設定　OK! -----------------");
-const QString kSetNg = QStringLiteral("///////////// 設定　NG! /////////////////");
+QString setOkLine() { return TParaSet1Dlg::tr("------------- 設定　OK! -----------------"); }
+QString setNgLine() { return TParaSet1Dlg::tr("///////////// 設定　NG! /////////////////"); }
 
 QHBoxLayout *withUnit(QWidget *box, const QString &unit, QWidget *parent)
 {
@@ -43,7 +43,7 @@ QHBoxLayout *withUnit(QWidget *box, const QString &unit, QWidget *parent)
 TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TParaSet1Dlg"));
-    setWindowTitle(QStringLiteral("ネットワークボードの設定"));
+    setWindowTitle(tr("ネットワークボードの設定"));
     auto *lay = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     int row = 0;
@@ -61,7 +61,7 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
             mac->addWidget(new QLabel(QStringLiteral("-"), this));
     }
     mac->addStretch();
-    grid->addWidget(new QLabel(QStringLiteral("MACアドレス"), this), row, 0);
+    grid->addWidget(new QLabel(tr("MACアドレス"), this), row, 0);
     grid->addLayout(mac, row++, 1);
 
     grid->addWidget(new QLabel(QStringLiteral("TCP/IP"), this), row, 0);
@@ -70,46 +70,46 @@ TParaSet1Dlg::TParaSet1Dlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("PORT"), this), row, 0);
     grid->addLayout(withUnit(EdPort1, QString(), this), row++, 1);
 
-    grid->addWidget(new QLabel(QStringLiteral("TCP/IP（接続先）"), this), row, 0);
+    grid->addWidget(new QLabel(tr("TCP/IP（接続先）"), this), row, 0);
     grid->addLayout(AddressRow(this, [](int i) { return QStringLiteral("EdTCPIP2_%1").arg(i + 1); }, EdTCPIP2), row++, 1);
     EdPort2 = NumberBox(this, QStringLiteral("EdPort2"), 10, 0, 65535, 70);
-    grid->addWidget(new QLabel(QStringLiteral("PORT（接続先）"), this), row, 0);
+    grid->addWidget(new QLabel(tr("PORT（接続先）"), this), row, 0);
     grid->addLayout(withUnit(EdPort2, QString(), this), row++, 1);
 
     Edmask = NumberBox(this, QStringLiteral("Edmask"), 10, 0, 32, 44);
-    grid->addWidget(new QLabel(QStringLiteral("マスク長"), this), row, 0);
-    grid->addLayout(withUnit(Edmask, QStringLiteral("(マスク有効桁数)"), this), row++, 1);
+    grid->addWidget(new QLabel(tr("マスク長"), this), row, 0);
+    grid->addLayout(withUnit(Edmask, tr("(マスク有効桁数)"), this), row++, 1);
 
-    CBAutoConnect = new QCheckBox(QStringLiteral("自動接続モード使用"), this);
+    CBAutoConnect = new QCheckBox(tr("自動接続モード使用"), this);
     CBAutoConnect->setObjectName(QStringLiteral("CBAutoConnect"));
     grid->addWidget(CBAutoConnect, row++, 1);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("9600bps"), QStringLiteral("19.2kbps"), QStringLiteral("38.4kbps")});
-    grid->addWidget(new QLabel(QStringLiteral("通信スピード"), this), row, 0);
+    grid->addWidget(new QLabel(tr("通信スピード"), this), row, 0);
     grid->addLayout(withUnit(ComboBox1, QString(), this), row++, 1);
 
     EdTxTiming = NumberBox(this, QStringLiteral("EdTxTiming"), 10, 0, 65535, 70);
-    grid->addWidget(new QLabel(QStringLiteral("送信タイミング"), this), row, 0);
+    grid->addWidget(new QLabel(tr("送信タイミング"), this), row, 0);
     grid->addLayout(withUnit(EdTxTiming, QStringLiteral("ms"), this), row++, 1);
 
     EdChkTimer = NumberBox(this, QStringLiteral("EdChkTimer"), 10, 0, 65535, 70);
-    grid->addWidget(new QLabel(QStringLiteral("無通信監視タイマー"), this), row, 0);
+    grid->addWidget(new QLabel(tr("無通信監視タイマー"), this), row, 0);
     grid->addLayout(withUnit(EdChkTimer, QStringLiteral("min"), this), row++, 1);
 
-    keep_ = new RadioGroup(QStringLiteral("RGKeep"), QStringLiteral("キープ・アライブ"),
+    keep_ = new RadioGroup(QStringLiteral("RGKeep"), tr("キープ・アライブ"),
                            {QStringLiteral("OFF"), QStringLiteral("ON")}, 0, this);
     keep_->setItemIndex(0);
     grid->addWidget(keep_, row++, 0, 1, 2);
     lay->addLayout(grid);
 
     // The factory settings are not the tool's to restore.
-    auto *factory = new QPushButton(QStringLiteral("出荷時設定"), this);
+    auto *factory = new QPushButton(tr("出荷時設定"), this);
     factory->setObjectName(QStringLiteral("BtFactory"));
     factory->setVisible(false);
     QPushButton *ok = nullptr, *cancel = nullptr;
-    lay->addLayout(OkCancelRow(this, ok, cancel, QStringLiteral("設定"), QStringLiteral("キャンセル"),
+    lay->addLayout(OkCancelRow(this, ok, cancel, tr("設定"), tr("キャンセル"),
                                ButtonNames::OKBtn, OkAction::Accept, {factory}));
 
     showSettings(LanModuleSettings{});
@@ -168,11 +168,11 @@ void TParaSet1Dlg::accept()
             names << QStringLiteral("  ") + LanKeyName(LanKey(k));
     }
     const bool someRead = (kWritableLanKeys & ~unread_) != 0;
-    QString text = QStringLiteral("次の設定値はネットワークボードから読み込めませんでした。\n%1\n\n").arg(names.join(QLatin1Char('\n')));
-    text += QStringLiteral("「はい」: 表示中の値をすべて書き込み、ボードに保存します。\n");
+    QString text = tr("次の設定値はネットワークボードから読み込めませんでした。\n%1\n\n").arg(names.join(QLatin1Char('\n')));
+    text += tr("「はい」: 表示中の値をすべて書き込み、ボードに保存します。\n");
     if (someRead)
-        text += QStringLiteral("「いいえ」: 読み込めた設定値だけを書き込み、ボードに保存します。\n");
-    text += QStringLiteral("「キャンセル」: 何も書き込まずに設定画面へ戻ります。");
+        text += tr("「いいえ」: 読み込めた設定値だけを書き込み、ボードに保存します。\n");
+    text += tr("「キャンセル」: 何も書き込まずに設定画面へ戻ります。");
     QMessageBox box(QMessageBox::Warning, windowTitle(), text,
                     QMessageBox::Yes | (someRead ? QMessageBox::No : QMessageBox::NoButton) | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Cancel);
@@ -219,10 +219,10 @@ void NetworkBoardSettings(ActionHost &host, LanModuleSettings &kept)
         if (dlg.exec() == QDialog::Accepted) {
             if (link.isConnected()) {
                 kept = dlg.takeSettings();
-                appLog(LanModuleWrite(link, kept, appLog, dlg.writeKeys()) ? kSetOk : kSetNg);
+                appLog(LanModuleWrite(link, kept, appLog, dlg.writeKeys()) ? setOkLine() : setNgLine());
             } else {
-                appLog(QStringLiteral("接続が切断されました"));
-                appLog(kSetNg);
+                appLog(TParaSet1Dlg::tr("接続が切断されました"));
+                appLog(setNgLine());
             }
         }
     }

@@ -20,14 +20,13 @@
 namespace kx9 {
 
 namespace {
-const QString kCaption = QStringLiteral("Pingの実行");
 constexpr uint32_t kReportWaitMs = 2000;
 } // namespace
 
 TPingDlg::TPingDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TPingDlg"));
-    setWindowTitle(kCaption);
+    setWindowTitle(tr("Pingの実行"));
     auto *lay = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
 
@@ -41,7 +40,7 @@ TPingDlg::TPingDlg(QWidget *parent) : QDialog(parent)
     EdSTART->setRange(1, 255);
     EdSTART->setValue(1);
     prefix->addWidget(EdSTART);
-    prefix->addWidget(new QLabel(QStringLiteral("～"), this));
+    prefix->addWidget(new QLabel(tr("～"), this));
     EdEnd = NumberBox(this, QStringLiteral("EdEnd"), 10, 0, 255, 44);
     EdEnd->setRange(1, 255);
     EdEnd->setValue(255);
@@ -70,7 +69,7 @@ TPingDlg::TPingDlg(QWidget *parent) : QDialog(parent)
     auto *d2 = new QPushButton(QStringLiteral("Default2(Reset)"), this);
     d2->setObjectName(QStringLiteral("BtDefault2"));
     d2->setAutoDefault(false);
-    auto *cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    auto *cancel = new QPushButton(tr("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setAutoDefault(false);
     buttons->addWidget(BtSearch);
@@ -86,7 +85,7 @@ TPingDlg::TPingDlg(QWidget *parent) : QDialog(parent)
     Memo1->setMinimumSize(320, 200);
     lay->addWidget(Memo1);
 
-    CBDetail = new QCheckBox(QStringLiteral("詳細メッセージ"), this);
+    CBDetail = new QCheckBox(tr("詳細メッセージ"), this);
     CBDetail->setObjectName(QStringLiteral("CBDetail"));
     CBDetail->setVisible(false);
     lay->addWidget(CBDetail);
@@ -129,7 +128,7 @@ void TPingDlg::Search()
         return;
     const int first = EdSTART->value();
     const int last = EdEnd->value();
-    setWindowTitle(QStringLiteral("検索中..."));
+    setWindowTitle(tr("検索中..."));
     colourSearch(true);
     const QString prefix = QStringLiteral("%1.%2.%3.").arg(EdTCPIP1[0]->value()).arg(EdTCPIP1[1]->value()).arg(EdTCPIP1[2]->value());
     uint8_t host[4] = {uint8_t(EdTCPIP1[0]->value()), uint8_t(EdTCPIP1[1]->value()), uint8_t(EdTCPIP1[2]->value()), 0};
@@ -143,7 +142,7 @@ void TPingDlg::Search()
         icmp = OpenIcmpEcho(&why);
         // Without a way to send, every host would read "No Find": say why instead.
         if (!icmp)
-            QMessageBox::warning(this, kCaption, why);
+            QMessageBox::warning(this, tr("Pingの実行"), why);
     }
     searching_ = true;
     for (int i = first; icmp && self && i <= last; ++i) {
@@ -160,7 +159,7 @@ void TPingDlg::Search()
         if (WaitEvents(kReportWaitMs, [this] { return replied_; }, this) == WaitEnd::Gone)
             return;
         if (!replied_)
-            appendLine(QStringLiteral("レスポンス待ち　タイムオーバー"));
+            appendLine(tr("レスポンス待ち　タイムオーバー"));
         else if (status_ == int(EchoReport::Status::EchoReply))
             appendLine(QStringLiteral("  Find") + QStringLiteral(" : ") + address);
         else
@@ -171,7 +170,7 @@ void TPingDlg::Search()
     if (!self)
         return;
     searching_ = false;
-    setWindowTitle(QStringLiteral("Pingの実行..."));
+    setWindowTitle(tr("Pingの実行..."));
     colourSearch(false);
 }
 

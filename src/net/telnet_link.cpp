@@ -15,8 +15,6 @@ namespace kx9 {
 
 namespace {
 
-const QString kReplyTimeout = QStringLiteral("レスポンス待ち　タイムオーバー");
-
 // What we take part in: the module may echo and suppress go-ahead, and it may
 // ask for our terminal type. libtelnet refuses every other option for us.
 const telnet_telopt_t kOptions[] = {
@@ -34,7 +32,7 @@ QString hexLine(const char *prefix, const QByteArray &bytes) { return QLatin1Str
 TTelNetCont1Dlg::TTelNetCont1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TTelNetCont1Dlg"));
-    setWindowTitle(QStringLiteral("テルネットの制御"));
+    setWindowTitle(tr("テルネットの制御"));
     TelnetClient1 = new QTcpSocket(this);
     TelnetClient1->setObjectName(QStringLiteral("TelnetClient1"));
     telnet_ = telnet_init(kOptions, &TTelNetCont1Dlg::onTelnetEvent, 0, this);
@@ -224,7 +222,7 @@ bool TTelNetCont1Dlg::waitUntil(uint32_t ms, const std::function<bool()> &done, 
     if (end == WaitEnd::Gone)
         return false;
     if (!met && logTimeout)
-        log(kReplyTimeout);
+        log(tr("レスポンス待ち　タイムオーバー"));
     return met;
 }
 

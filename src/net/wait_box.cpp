@@ -11,7 +11,7 @@ namespace kx9 {
 WaitBox::WaitBox(QWidget *parent, const QString &label, bool withCancel) : QDialog(parent)
 {
     setObjectName(QStringLiteral("WaitBox"));
-    setWindowTitle(QStringLiteral("しばらくお待ちください"));
+    setWindowTitle(tr("しばらくお待ちください"));
     setModal(true);
     // Closes by itself when the wait is over; operator scripts leave it alone.
     setProperty("kx9SelfClosing", true);

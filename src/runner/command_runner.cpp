@@ -35,11 +35,9 @@ enum Command {
     ResetToReady, WriteAFI, WriteDSFID, GetSystemInfo, GetMBlockSecSt
 };
 
-const QString kValuesCaption = QStringLiteral("設定値の入力");
-
-RadioGroup *flagGroup(const char *name, const char *title, QWidget *parent)
+RadioGroup *flagGroup(const char *name, const QString &title, QWidget *parent)
 {
-    auto *g = new RadioGroup(QLatin1String(name), QString::fromUtf8(title),
+    auto *g = new RadioGroup(QLatin1String(name), title,
                              {QStringLiteral("0"), QStringLiteral("1")}, 2, parent);
     g->nameItems();
     return g;
@@ -62,24 +60,23 @@ TCoomandDlg1::TCoomandDlg1(ActionHost &host, QWidget *parent)
     : QDialog(parent), host_(host), window_(host.hostWindow())
 {
     setObjectName(QStringLiteral("TCoomandDlg1"));
-    setWindowTitle(QStringLiteral("コマンドの実行"));
+    setWindowTitle(tr("コマンドの実行"));
     setModal(true);
 
-    auto *options = new QGroupBox(QStringLiteral("オプション"), this);
+    auto *options = new QGroupBox(tr("オプション"), this);
     options->setObjectName(QStringLiteral("GroupBox1"));
     auto *og = new QGridLayout(options);
-    og->addWidget(new QLabel(QStringLiteral("ＵＩＤの指定"), options), 0, 0);
+    og->addWidget(new QLabel(tr("ＵＩＤの指定"), options), 0, 0);
     CBUidFlag = new QComboBox(options);
     CBUidFlag->setObjectName(QStringLiteral("CBUidFlag"));
-    CBUidFlag->addItems({QStringLiteral("指定しない"), QStringLiteral("コマンドで指定"),
-                         QStringLiteral("カレントのＵＩＤを使用する")});
+    CBUidFlag->addItems({tr("指定しない"), tr("コマンドで指定"), tr("カレントのＵＩＤを使用する")});
     og->addWidget(CBUidFlag, 0, 1, 1, 2);
-    RGSelect = flagGroup("RGSelect", "select_flag", options);
-    RGAddress = flagGroup("RGAddress", "address_flag", options);
-    RGOption = flagGroup("RGOption", "option_flag", options);
-    RGAFI = flagGroup("RGAFI", "AFI_flag", options);
-    RGNBSlots = flagGroup("RGNBSlots", "Nb_slots_flag", options);
-    RBDummy1 = flagGroup("RBDummy1", "未使用", options);
+    RGSelect = flagGroup("RGSelect", QStringLiteral("select_flag"), options);
+    RGAddress = flagGroup("RGAddress", QStringLiteral("address_flag"), options);
+    RGOption = flagGroup("RGOption", QStringLiteral("option_flag"), options);
+    RGAFI = flagGroup("RGAFI", QStringLiteral("AFI_flag"), options);
+    RGNBSlots = flagGroup("RGNBSlots", QStringLiteral("Nb_slots_flag"), options);
+    RBDummy1 = flagGroup("RBDummy1", tr("未使用"), options);
     const QList<RadioGroup *> groups = {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1};
     for (int i = 0; i < groups.size(); ++i)
         og->addWidget(groups.at(i), 1 + i / 3, i % 3);
@@ -87,7 +84,7 @@ TCoomandDlg1::TCoomandDlg1(ActionHost &host, QWidget *parent)
     auto *commandBox = new QGroupBox(this);
     commandBox->setObjectName(QStringLiteral("GroupBox2"));
     auto *cg = new QGridLayout(commandBox);
-    cg->addWidget(new QLabel(QStringLiteral("コマンド"), commandBox), 0, 0);
+    cg->addWidget(new QLabel(tr("コマンド"), commandBox), 0, 0);
     CBCommand = new QComboBox(commandBox);
     CBCommand->setObjectName(QStringLiteral("CBCommand"));
     // Typed text is accepted too; a name not in the list runs nothing.
@@ -96,7 +93,7 @@ TCoomandDlg1::TCoomandDlg1(ActionHost &host, QWidget *parent)
     CBCommand->addItems(CommandNames());
     CBCommand->setCurrentIndex(0);
     cg->addWidget(CBCommand, 0, 1);
-    CBfLoop = new QCheckBox(QStringLiteral("連続実行する"), commandBox);
+    CBfLoop = new QCheckBox(tr("連続実行する"), commandBox);
     CBfLoop->setObjectName(QStringLiteral("CBfLoop"));
     cg->addWidget(CBfLoop, 0, 2);
 
@@ -108,7 +105,7 @@ TCoomandDlg1::TCoomandDlg1(ActionHost &host, QWidget *parent)
     STCount->setObjectName(QStringLiteral("STCount"));
 
     // OK runs the command and the runner stays open.
-    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::OKBtn,
+    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("OK"), tr("キャンセル"), ButtonNames::OKBtn,
                  OkAction::Own);
     connect(OKBtn, &QPushButton::clicked, this, &TCoomandDlg1::OKBtnClick);
 
@@ -247,11 +244,11 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
     }
     case WriteSingleBlock: {
         TInp3Data2Dlg dlg(false, this);
-        dlg.setWindowTitle(kValuesCaption);
-        dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
+        dlg.setWindowTitle(tr("設定値の入力"));
+        dlg.STTitle1->setText(tr("ブロックＮＯ"));
         SetBox(dlg.IntEd1, 10, 0, 255, RunnerBlockNo);
         HideField(dlg.STTitle2, dlg.IntEd2);
-        dlg.STTitle3->setText(QStringLiteral("データ（%1文字）").arg(opt.TagBlockSize));
+        dlg.STTitle3->setText(tr("データ（%1文字）").arg(opt.TagBlockSize));
         dlg.EdString->setText(RunnerDataText);
         if (dlg.exec() != kModalOk)
             return false;
@@ -259,7 +256,7 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
         RunnerDataText = dlg.EdString->text();
         const QString why = BlockWriteRefusal(opt.TagBlockSize, 3, f);
         if (!why.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("書き込みできません"), why);
+            QMessageBox::warning(this, tr("書き込みできません"), why);
             return false;
         }
         // Converted once: every pass of a continuous run sends the same bytes.
@@ -273,13 +270,13 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
     case GetMBlockSecSt: {
         const bool withText = index == WriteMultiBlock;
         TInp3Data2Dlg dlg(false, this);
-        dlg.setWindowTitle(kValuesCaption);
-        dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
-        dlg.STTitle2->setText(QStringLiteral("ブロック数"));
+        dlg.setWindowTitle(tr("設定値の入力"));
+        dlg.STTitle1->setText(tr("ブロックＮＯ"));
+        dlg.STTitle2->setText(tr("ブロック数"));
         SetBox(dlg.IntEd1, 10, 0, 255, RunnerFirstBlock);
         SetBox(dlg.IntEd2, 10, 0, 255, RunnerBlockCount);
         if (withText) {
-            dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
+            dlg.STTitle3->setText(tr("データ（文字列）"));
             dlg.EdString->setText(RunnerDataText);
         } else {
             dlg.STTitle3->setText(QString());
@@ -304,7 +301,7 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
         // the menu action does, rather than cut.
         const QString why = BlockWriteRefusal(n, 4, f);
         if (!why.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("書き込みできません"), why);
+            QMessageBox::warning(this, tr("書き込みできません"), why);
             return false;
         }
         const QByteArray bytes = TextToBlockBytes(RunnerDataText, n);
@@ -314,10 +311,10 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
     case WriteAFI:
     case WriteDSFID: {
         TInp3Data1Dlg dlg(this);
-        dlg.setWindowTitle(kValuesCaption);
+        dlg.setWindowTitle(tr("設定値の入力"));
         HideField(dlg.STTitle1, dlg.IntEd1);
         HideField(dlg.STTitle2, dlg.IntEd2);
-        dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
+        dlg.STTitle3->setText(tr("データ（１６進）"));
         SetBox(dlg.IntEd3, 16, 0, 255, RunnerAfiDsfid);
         if (dlg.exec() != kModalOk)
             return false;
@@ -406,8 +403,8 @@ void TCoomandDlg1::runContinuously(const Sender &send, bool stayQuiet)
     const QPointer<TCoomandDlg1> self(this);
     auto *guage = new TGuage1Dlg(this);
     guage_ = guage;
-    guage->setWindowTitle(QStringLiteral("コマンド連続実行"));
-    guage->setLabel(QStringLiteral("コマンド実行中..."));
+    guage->setWindowTitle(tr("コマンド連続実行"));
+    guage->setLabel(tr("コマンド実行中..."));
     guage->Button1->setVisible(true);
     guage->Panel2->setVisible(false);
     guage->ProgressBar1->setVisible(false);

@@ -13,7 +13,7 @@ namespace kx9 {
 TGuage1Dlg::TGuage1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TGuage1Dlg"));
-    setWindowTitle(QStringLiteral("変換実行中"));
+    setWindowTitle(tr("変換実行中"));
     setModal(false);
     auto *lay = new QVBoxLayout(this);
     Label1 = new QLabel(this);

@@ -6,6 +6,7 @@
 #include "ui/rf_loop_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,10 @@
 namespace kx9 {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::LoopDialogs)
+};
 
 struct BitRow {
     const char *label;
@@ -43,8 +48,8 @@ QGroupBox *bitGroups(QWidget *parent, const QString &title, const BitRow (&rows)
     auto *box = new QGroupBox(title, parent);
     auto *g = new QGridLayout(box);
     for (int i = 0; i < 8; ++i) {
-        auto *rg = new RadioGroup(QStringLiteral("RGMemSW%1").arg(i), QString::fromUtf8(rows[i].label),
-                                  {QString::fromUtf8(rows[i].item0), QString::fromUtf8(rows[i].item1)}, 2, box);
+        auto *rg = new RadioGroup(QStringLiteral("RGMemSW%1").arg(i), Text::tr(rows[i].label),
+                                  {Text::tr(rows[i].item0), Text::tr(rows[i].item1)}, 2, box);
         rg->nameItems();
         rg->setItemIndex(0);
         g->addWidget(rg, i / 2, i % 2);
@@ -55,42 +60,57 @@ QGroupBox *bitGroups(QWidget *parent, const QString &title, const BitRow (&rows)
 
 QCheckBox *useAfi(QWidget *parent)
 {
-    auto *c = new QCheckBox(QStringLiteral("AFIを指定する"), parent);
+    auto *c = new QCheckBox(Text::tr("AFIを指定する"), parent);
     c->setObjectName(QStringLiteral("CBUseAFI"));
     return c;
 }
 
 constexpr BitRow kReadLoopBits[8] = {
-    {"連続／データ受信後コマンドモードへ移行", "連続", "移行"},
-    {"受信データが無いときのレスポンス", "返さない", "返す"},
-    {"ビット２", "0", "1"},
-    {"ビット３", "0", "1"},
-    {"ビット４", "0", "1"},
-    {"データを受信時の緑LED制御", "しない", "する"},
-    {"データを受信していない時の、赤LED制御", "しない", "する"},
-    {"データ受信時のブザー制御", "しない", "する"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "連続／データ受信後コマンドモードへ移行"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "連続"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "移行")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "受信データが無いときのレスポンス"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返さない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返す")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット２"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット３"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット４"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "データを受信時の緑LED制御"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "データを受信していない時の、赤LED制御"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "データ受信時のブザー制御"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
 };
 
 constexpr BitRow kInv16Bits[8] = {
-    {"連続／UID受信後コマンドモードへ移行", "連続", "移行"},
-    {"受信データが無いときのレスポンス", "返さない", "返す"},
-    {"コリジョンデータのみの受信時のレスポンス", "返す", "返さない"},
-    {"StayQuietの発行", "しない", "する"},
-    {"ビット４", "0", "1"},
-    {"データを受信時の緑LED制御", "しない", "する"},
-    {"データを受信していない時の、赤LED制御", "しない", "する"},
-    {"データ受信時のブザー制御", "しない", "する"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "連続／UID受信後コマンドモードへ移行"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "連続"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "移行")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "受信データが無いときのレスポンス"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返さない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返す")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "コリジョンデータのみの受信時のレスポンス"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返す"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返さない")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "StayQuietの発行"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット４"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "データを受信時の緑LED制御"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "データを受信していない時の、赤LED制御"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "データ受信時のブザー制御"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "しない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "する")},
 };
 
 constexpr BitRow kRdLoopPolBits[8] = {
-    {"アンテナIDを返す", "返さない", "返す"},
-    {"タイムオーバー時、データを返す", "返す", "返さない"},
-    {"読み取り毎にデータを返す", "返さない", "返す"},
-    {"ビット３", "0", "1"},
-    {"ビット４", "0", "1"},
-    {"ビット５", "0", "1"},
-    {"ビット６", "0", "1"},
-    {"ビット７", "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "アンテナIDを返す"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返さない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返す")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "タイムオーバー時、データを返す"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返す"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返さない")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "読み取り毎にデータを返す"),
+     QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返さない"), QT_TRANSLATE_NOOP("kx9::LoopDialogs", "返す")},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット３"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット４"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット５"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット６"), "0", "1"},
+    {QT_TRANSLATE_NOOP("kx9::LoopDialogs", "ビット７"), "0", "1"},
 };
 
 } // namespace
@@ -98,17 +118,17 @@ constexpr BitRow kRdLoopPolBits[8] = {
 TRFLoopDlg::TRFLoopDlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TRFLoopDlg"));
-    setWindowTitle(QStringLiteral("Read Loop コマンド"));
+    setWindowTitle(Text::tr("Read Loop コマンド"));
     auto *lay = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     EdBlockNum = number(this, "EdBlockNum", 10, 0, 255);
     EdLen = number(this, "EdLen", 10, 0, 255);
     EdAFI = number(this, "EdAFI", 16, 0, 255);
-    g->addWidget(label(this, QStringLiteral("読み出し開始ブロック"), EdBlockNum), 0, 0);
+    g->addWidget(label(this, Text::tr("読み出し開始ブロック"), EdBlockNum), 0, 0);
     g->addWidget(EdBlockNum, 0, 1);
-    g->addWidget(label(this, QStringLiteral("読み出しデータ長"), EdLen), 1, 0);
+    g->addWidget(label(this, Text::tr("読み出しデータ長"), EdLen), 1, 0);
     g->addWidget(EdLen, 1, 1);
-    LbAFI = label(this, QStringLiteral("AFI値(Hex)"), EdAFI);
+    LbAFI = label(this, Text::tr("AFI値(Hex)"), EdAFI);
     LbAFI->setObjectName(QStringLiteral("LbAFI"));
     LbAFI->hide();   // the check box beside the field says what it is
     CBUseAFI = useAfi(this);
@@ -116,18 +136,18 @@ TRFLoopDlg::TRFLoopDlg(QWidget *parent) : InputDialogBase(parent)
     g->addWidget(CBUseAFI, 2, 0);
     g->addWidget(EdAFI, 2, 1);
     lay->addLayout(g);
-    lay->addWidget(bitGroups(this, QStringLiteral("モード指定"), kReadLoopBits, RGMemSW));
+    lay->addWidget(bitGroups(this, Text::tr("モード指定"), kReadLoopBits, RGMemSW));
     lay->addWidget(buttonRow());
 }
 
 TInv16SDlg::TInv16SDlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TInv16SDlg"));
-    setWindowTitle(QStringLiteral("Inventory16Slotsコマンド"));
+    setWindowTitle(Text::tr("Inventory16Slotsコマンド"));
     auto *lay = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     EdAFI = number(this, "EdAFI", 16, 0, 255);
-    g->addWidget(label(this, QStringLiteral("AFI値(Hex)"), EdAFI), 0, 0);
+    g->addWidget(label(this, Text::tr("AFI値(Hex)"), EdAFI), 0, 0);
     g->addWidget(EdAFI, 0, 1);
     CBUseAFI = useAfi(this);
     g->addWidget(CBUseAFI, 0, 2);
@@ -137,10 +157,10 @@ TInv16SDlg::TInv16SDlg(QWidget *parent) : InputDialogBase(parent)
     auto *mg = new QGridLayout(MaskPanel);
     mg->setContentsMargins(0, 0, 0, 0);
     EdMasklen = number(MaskPanel, "EdMasklen", 10, 0, 64);
-    mg->addWidget(label(MaskPanel, QStringLiteral("マスク長"), EdMasklen), 0, 0);
+    mg->addWidget(label(MaskPanel, Text::tr("マスク長"), EdMasklen), 0, 0);
     mg->addWidget(EdMasklen, 0, 1);
-    mg->addWidget(label(MaskPanel, QStringLiteral("上位バイト(Hex)")), 1, 0);
-    mg->addWidget(label(MaskPanel, QStringLiteral("下位バイト")), 1, 9);
+    mg->addWidget(label(MaskPanel, Text::tr("上位バイト(Hex)")), 1, 0);
+    mg->addWidget(label(MaskPanel, Text::tr("下位バイト")), 1, 9);
     for (int i = 0; i < 8; ++i) {
         IntEdit *e = number(MaskPanel, "", 16, 0, 255);
         e->setObjectName(QStringLiteral("IntEdit%1").arg(i + 1));
@@ -149,42 +169,42 @@ TInv16SDlg::TInv16SDlg(QWidget *parent) : InputDialogBase(parent)
         IntEdit1to8 << e;
     }
     lay->addWidget(MaskPanel);
-    lay->addWidget(bitGroups(this, QStringLiteral("モード指定"), kInv16Bits, RGMemSW));
+    lay->addWidget(bitGroups(this, Text::tr("モード指定"), kInv16Bits, RGMemSW));
     lay->addWidget(buttonRow());
 }
 
 TRDLoopPol1Dlg::TRDLoopPol1Dlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TRDLoopPol1Dlg"));
-    setWindowTitle(QStringLiteral("RDLoopPolコマンド"));
+    setWindowTitle(Text::tr("RDLoopPolコマンド"));
     auto *lay = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     EdBlockNum = number(this, "EdBlockNum", 10, 0, 255);
     EdLen = number(this, "EdLen", 10, 0, 255);
     EdAFI = number(this, "EdAFI", 16, 0, 255);
     EdTime = number(this, "EdTime", 10, 0, 65535);
-    g->addWidget(label(this, QStringLiteral("読み出し開始ブロック"), EdBlockNum), 0, 0);
+    g->addWidget(label(this, Text::tr("読み出し開始ブロック"), EdBlockNum), 0, 0);
     g->addWidget(EdBlockNum, 0, 1);
-    g->addWidget(label(this, QStringLiteral("読み出しデータ長"), EdLen), 1, 0);
+    g->addWidget(label(this, Text::tr("読み出しデータ長"), EdLen), 1, 0);
     g->addWidget(EdLen, 1, 1);
-    g->addWidget(label(this, QStringLiteral("AFI値(Hex)"), EdAFI), 2, 0);
+    g->addWidget(label(this, Text::tr("AFI値(Hex)"), EdAFI), 2, 0);
     g->addWidget(EdAFI, 2, 1);
     CBUseAFI = useAfi(this);
     g->addWidget(CBUseAFI, 2, 2);
-    g->addWidget(label(this, QStringLiteral("ポーリング時間"), EdTime), 3, 0);
+    g->addWidget(label(this, Text::tr("ポーリング時間"), EdTime), 3, 0);
     g->addWidget(EdTime, 3, 1);
-    g->addWidget(label(this, QStringLiteral("×　10ms")), 3, 2);
+    g->addWidget(label(this, Text::tr("×　10ms")), 3, 2);
     lay->addLayout(g);
-    lay->addWidget(bitGroups(this, QStringLiteral("パラメータ"), kRdLoopPolBits, RGMemSW));
+    lay->addWidget(bitGroups(this, Text::tr("パラメータ"), kRdLoopPolBits, RGMemSW));
     lay->addWidget(buttonRow());
 }
 
 TCmdOutpDlg::TCmdOutpDlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TCmdOutpDlg"));
-    setWindowTitle(QStringLiteral("コマンド発行"));
+    setWindowTitle(Text::tr("コマンド発行"));
     auto *lay = new QVBoxLayout(this);
-    Label1 = label(this, QStringLiteral("コマンド列（例：02 00 78 02 01 40 03 C0 0D）"));
+    Label1 = label(this, Text::tr("コマンド列（例：02 00 78 02 01 40 03 C0 0D）"));
     Label1->setObjectName(QStringLiteral("Label1"));
     lay->addWidget(Label1);
     Edit1 = new QLineEdit(this);
@@ -197,8 +217,8 @@ TCmdOutpDlg::TCmdOutpDlg(QWidget *parent) : InputDialogBase(parent)
 TKensaParaDlg::TKensaParaDlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TKensaParaDlg"));
-    setWindowTitle(QStringLiteral("検査パラメータの設定"));
-    OKBtn->setText(QStringLiteral("設定"));
+    setWindowTitle(Text::tr("検査パラメータの設定"));
+    OKBtn->setText(Text::tr("設定"));
     auto *lay = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     EdAFIValue = number(this, "EdAFIValue", 16, 0, 255);
@@ -206,26 +226,26 @@ TKensaParaDlg::TKensaParaDlg(QWidget *parent) : InputDialogBase(parent)
     EdInputChkTime = number(this, "EdInputChkTime", 10, 0, 255);
     EdRdStAddr = number(this, "EdRdStAddr", 10, 0, 255);
     EdDataLen = number(this, "EdDataLen", 10, 0, 255);
-    g->addWidget(label(this, QStringLiteral("ライトデータ（AFI値を使用）："), EdAFIValue), 0, 0);
+    g->addWidget(label(this, Text::tr("ライトデータ（AFI値を使用）："), EdAFIValue), 0, 0);
     g->addWidget(EdAFIValue, 0, 1);
     // The label has a buddy, so "&&" shows as one ampersand.
-    g->addWidget(label(this, QStringLiteral("LED&&ポート出力時間："), EdOUTPTime), 1, 0);
+    g->addWidget(label(this, Text::tr("LED&&ポート出力時間："), EdOUTPTime), 1, 0);
     g->addWidget(EdOUTPTime, 1, 1);
     g->addWidget(label(this, QStringLiteral("× 50ms")), 1, 2);
-    g->addWidget(label(this, QStringLiteral("入力信号チェック時間："), EdInputChkTime), 2, 0);
+    g->addWidget(label(this, Text::tr("入力信号チェック時間："), EdInputChkTime), 2, 0);
     g->addWidget(EdInputChkTime, 2, 1);
     g->addWidget(label(this, QStringLiteral("× 10ms")), 2, 2);
-    g->addWidget(label(this, QStringLiteral("読み出しスタートブロック（0-255）"), EdRdStAddr), 3, 0);
+    g->addWidget(label(this, Text::tr("読み出しスタートブロック（0-255）"), EdRdStAddr), 3, 0);
     g->addWidget(EdRdStAddr, 3, 1);
-    g->addWidget(label(this, QStringLiteral("読み出しブロック長（0-255)[0で1Block]"), EdDataLen), 4, 0);
+    g->addWidget(label(this, Text::tr("読み出しブロック長（0-255)[0で1Block]"), EdDataLen), 4, 0);
     g->addWidget(EdDataLen, 4, 1);
     lay->addLayout(g);
     RGCheckMode = new RadioGroup(QStringLiteral("RGCheckMode"), QStringLiteral("Check Mode"),
                                  {QStringLiteral("Inventory"), QStringLiteral("Read"), QStringLiteral("Write"),
                                   QStringLiteral("Write/Read")},
                                  4, this);
-    RGWriteData = new RadioGroup(QStringLiteral("RGWriteData"), QStringLiteral("ライトデータ"),
-                                 {QStringLiteral("AFI値を使用"), QStringLiteral("0xAA, 0x55を使用")}, 2, this);
+    RGWriteData = new RadioGroup(QStringLiteral("RGWriteData"), Text::tr("ライトデータ"),
+                                 {Text::tr("AFI値を使用"), Text::tr("0xAA, 0x55を使用")}, 2, this);
     for (RadioGroup *g : {RGCheckMode, RGWriteData})
         g->nameItems();
     lay->addWidget(RGCheckMode);

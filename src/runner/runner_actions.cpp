@@ -137,7 +137,7 @@ void RunnerActions::MnCmdOutpClick()
         return;
     const QString text = dlg.Edit1->text();
     if (text.size() > kMaxRawText) {
-        host_.AppLog(QStringLiteral("文字列が不正です。"));
+        host_.AppLog(tr("文字列が不正です。"));
         return;
     }
     mem_.LastRawCommand = text;
@@ -156,7 +156,7 @@ void RunnerActions::MnCmdOutpClick()
     if (bytes.size() >= 3 && uint8_t(bytes.at(0)) == STX)
         c->setLastCommandCode(uint8_t(bytes.at(2)));
     if (c->LogTx()) {
-        c->CommLog(QStringLiteral("コマンド発行"));
+        c->CommLog(tr("コマンド発行"));
         c->CommLog(FormatHexBytes(bytes));
     }
     c->LinkSend(bytes);
@@ -296,7 +296,7 @@ void RunnerActions::MnRDLoop1Click()
     if (!module)
         return;
     TRDLoopParamDlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("RDLoopのパラメータの設定"));
+    dlg.setWindowTitle(tr("RDLoopのパラメータの設定"));
     dlg.EdRdStAddr->setValue(mem_.RDLoopStartBlock);
     dlg.EdDataLen->setValue(mem_.RDLoopDataLength);
     if (dlg.exec() != kModalOk || !module)

@@ -27,8 +27,6 @@ namespace kx9 {
 namespace {
 
 constexpr uint8_t kBlockSizeParam = 0xAC;
-const QString kCsvFilter = QStringLiteral("CSVファイル (*.csv)");
-const QString kHexFilter = QStringLiteral("ダンプファイル (*.txt)");
 
 QLineEdit *field(QWidget *parent, const char *name)
 {
@@ -52,7 +50,7 @@ TDispTagDataDlg::TDispTagDataDlg(ActionHost &host, QWidget *parent)
     : QDialog(parent), host_(host), window_(host.hostWindow())
 {
     setObjectName(QStringLiteral("TDispTagDataDlg"));
-    setWindowTitle(QStringLiteral("タグのデータ"));
+    setWindowTitle(tr("タグのデータ"));
     setModal(true);
 
     if (TTComXDlg *c = host_.comm())
@@ -107,8 +105,8 @@ TDispTagDataDlg::TDispTagDataDlg(ActionHost &host, QWidget *parent)
     LbCompare->setObjectName(QStringLiteral("LbCompare"));
     LbCompare->setWordWrap(true);
 
-    BtSave = button(this, "BtSave", QStringLiteral("保存(&S)..."));
-    BtCompare = button(this, "BtCompare", QStringLiteral("再読込・比較(&R)"));
+    BtSave = button(this, "BtSave", tr("保存(&S)..."));
+    BtCompare = button(this, "BtCompare", tr("再読込・比較(&R)"));
     connect(BtSave, &QPushButton::clicked, this, &TDispTagDataDlg::BtSaveClick);
     connect(BtCompare, &QPushButton::clicked, this, &TDispTagDataDlg::BtCompareClick);
 
@@ -117,7 +115,7 @@ TDispTagDataDlg::TDispTagDataDlg(ActionHost &host, QWidget *parent)
     lay->addWidget(StringGrid1, 1);
     lay->addWidget(LbCompare);
     // Both only close the viewer.
-    lay->addLayout(OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"),
+    lay->addLayout(OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("OK"), tr("キャンセル"),
                                ButtonNames::OKBtn, OkAction::Accept, {BtSave, BtCompare}));
 
     showHeader();
@@ -228,7 +226,7 @@ void TDispTagDataDlg::readInto()
     const Step s = identify();
     if (s != Step::Ok) {
         if (s == Step::Failed)
-            QMessageBox::warning(this, windowTitle(), QStringLiteral("タグのデータが読み込めません!!"));
+            QMessageBox::warning(this, windowTitle(), tr("タグのデータが読み込めません!!"));
         return;
     }
     TagPlanChoice choice;
@@ -395,7 +393,7 @@ TDispTagDataDlg::Step TDispTagDataDlg::singleBlocks(bool withSecurity, bool prog
     for (int i = firstBlock; i < lastBlock; ++i) {
         if (progress && guage_ && n > 0) {
             guage_->setPosition((i * 100 + 100) / n);
-            guage_->setLabel(QStringLiteral("%1 / %2 リード中").arg(i + 1).arg(n));
+            guage_->setLabel(tr("%1 / %2 リード中").arg(i + 1).arg(n));
         }
         const Step s = readBlock(i, withSecurity);
         if (s != Step::Ok)
@@ -526,10 +524,10 @@ void TDispTagDataDlg::markDifferences()
             if (mark) {
                 const TagDump::Block none;
                 const TagDump::Block &a = row < first_.blocks.size() ? first_.blocks.at(row) : none;
-                tip = a.read ? QStringLiteral("1回目: %1 %2")
+                tip = a.read ? tr("1回目: %1 %2")
                                    .arg(BlockHexText(a.data, DispDir != 0),
                                         a.hasSecurity ? Hex2(a.security) : QString())
-                             : QStringLiteral("1回目: 読めませんでした");
+                             : tr("1回目: 読めませんでした");
             }
             item->setToolTip(tip);
         }
@@ -554,14 +552,14 @@ void TDispTagDataDlg::BtCompareClick()
         diff_.clear();
         for (int i = 0; i < StringGrid1->rowCount(); ++i)
             diff_ << i;
-        LbCompare->setText(QStringLiteral("比較: 1回目と別のタグを読みました（1回目 %1）").arg(UidText(first_.uid)));
+        LbCompare->setText(tr("比較: 1回目と別のタグを読みました（1回目 %1）").arg(UidText(first_.uid)));
     } else if (diff_.isEmpty()) {
-        LbCompare->setText(QStringLiteral("比較: 2回の読み出しは一致しました（%1 ブロック）").arg(dump_.readCount()));
+        LbCompare->setText(tr("比較: 2回の読み出しは一致しました（%1 ブロック）").arg(dump_.readCount()));
     } else {
         QStringList blocks;
         for (int b : std::as_const(diff_))
             blocks << QString::number(b);
-        LbCompare->setText(QStringLiteral("比較: %1 ブロックが一致しません（ブロック %2）")
+        LbCompare->setText(tr("比較: %1 ブロックが一致しません（ブロック %2）")
                                .arg(diff_.size())
                                .arg(blocks.join(QStringLiteral(", "))));
     }
@@ -576,18 +574,21 @@ void TDispTagDataDlg::BtSaveClick()
     dlg.setObjectName(QStringLiteral("SaveDialog1"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-    dlg.setNameFilters({kCsvFilter, kHexFilter});
+    // The hexadecimal dump is the second filter: chosen by position, so the
+    // choice reads the same whatever language the captions are in.
+    dlg.setNameFilters({tr("CSVファイル (*.csv)"), tr("ダンプファイル (*.txt)")});
+    const auto isHexFilter = [&dlg](const QString &f) { return dlg.nameFilters().indexOf(f) == 1; };
     dlg.setDirectory(QCoreApplication::applicationDirPath());
     QByteArray uid = dump_.uid;
     std::reverse(uid.begin(), uid.end());
     dlg.selectFile(QStringLiteral("tag_%1.csv").arg(QString::fromLatin1(uid.toHex().toUpper())));
-    connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString &f) {
-        dlg.setDefaultSuffix(f == kHexFilter ? QStringLiteral("txt") : QStringLiteral("csv"));
+    connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, isHexFilter](const QString &f) {
+        dlg.setDefaultSuffix(isHexFilter(f) ? QStringLiteral("txt") : QStringLiteral("csv"));
     });
     dlg.setDefaultSuffix(QStringLiteral("csv"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    SaveDump(dlg.selectedFiles().first(), dlg.selectedNameFilter() == kHexFilter);
+    SaveDump(dlg.selectedFiles().first(), isHexFilter(dlg.selectedNameFilter()));
 }
 
 bool TDispTagDataDlg::SaveDump(const QString &path, bool hexDump)
@@ -597,7 +598,7 @@ bool TDispTagDataDlg::SaveDump(const QString &path, bool hexDump)
     // an older file as it was.
     QString why;
     if (!ReplaceFileAtomically(path, bytes, &why)) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("ファイルに書き込めません。\n%1\n%2").arg(path, why));
+        QMessageBox::warning(this, windowTitle(), tr("ファイルに書き込めません。\n%1\n%2").arg(path, why));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // the real communication module connected to kx9sim's data port and the
 // monitor's Telnet link to the simulator's LAN console, both on a loopback
 // address of the test's own; the dialogs driven as an operator would.
+#include "app/app_setup.h"
 #include "dialog_driver.h"
 #include "net_fixture.h"
 #include "net/lan_module.h"
@@ -155,6 +156,36 @@ private slots:
         QCOMPARE(writes(*sim), (QStringList{"l_ip=127.0.0.9", "l_pt=10777"}));
         QCOMPARE(sim->control("lan saves"), QStringLiteral("OK 0"));
         QVERIFY(host->module->Connected());
+    }
+
+    // In English the operator sees English dialogs and log lines, while the
+    // console gets exactly the text it gets from the Japanese tool.
+    void englishKeepsTheConsoleText()
+    {
+        QCOMPARE(sim->control("lan ng l_pt="), QStringLiteral("OK"));
+        QVERIFY(InstallLanguage(UiLanguage::English));
+        LanModuleSettings kept;
+        QString title;
+        driver->expect(QStringLiteral("TSetTCPIPDlg")).press(QStringLiteral("Set"));
+        driver->expect(QStringLiteral("TParaSet1Dlg"))
+            .then([&title](QWidget *d) { title = d->windowTitle(); })
+            .press(QStringLiteral("Set"));
+        const int from = host->all.size();
+        NetworkBoardSettings(*host, kept);
+        InstallLanguage(UiLanguage::Japanese);
+        QVERIFY2(driver->ok(), qPrintable(driver->report()));
+        QCOMPARE(title, QStringLiteral("Network Board Settings"));
+        const QStringList lines = host->linesSince(from);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("!!$"))),
+                 (QStringList{"MAC address OK!!", "IP address OK!!", "Port OK!!", "IP address (destination) OK!!",
+                              "Port (destination) OK!!", "Mask length OK!!", "Auto connect OK!!",
+                              "Baud rate (RS-232C) OK!!", "TX timing OK!!", "Keep OK!!", "timr OK!!",
+                              "IP address OK!!", "Port NG!!"}));
+        QVERIFY(lines.contains(QStringLiteral("///////////// Settings NG! /////////////////")));
+        for (const QString &l : lines)
+            QVERIFY2(!l.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"))), qPrintable(l));
+        QCOMPARE(consoleLines(*sim).mid(0, 3), (QStringList{"QZV", "", "madr"}));
+        QCOMPARE(writes(*sim), (QStringList{"l_ip=127.0.0.9", "l_pt=10777"}));
     }
 
     // A setting that cannot be read stops the reads; before anything is

@@ -2,9 +2,11 @@
 // grid against kx9sim's own memory and lock state, the maker name, the
 // chunked plan's requests as literal hex, the reader's block size parameter
 // set and put back, Cancel and closing in the middle of a read, the saved
-// dump files, the read-twice comparison and the display direction option.
+// dump files (the same bytes in either language), the read-twice comparison
+// and the display direction option.
 #include "runner_fixture.h"
 
+#include "app/app_setup.h"
 #include "link/ini_file.h"
 #include "runner/tag_data.h"
 #include "runner/tag_data_dialog.h"
@@ -79,6 +81,7 @@ private slots:
     void cancelKeepsWhatWasRead();
     void closingTheViewerEndsTheRead();
     void savedDumpEqualsTheTag();
+    void savedDumpIsTheSameInEnglish();
     void readTwiceMarksTheDifference();
     void displayDirectionOption();
     void closingTheMainWindowEndsTheRead();
@@ -329,6 +332,45 @@ void TestViewer::savedDumpEqualsTheTag()
     const QByteArray dump = h.readAll();
     QVERIFY(dump.startsWith("UID: E0 04 01 00 12 34 56 78\r\n"));
     QVERIFY(dump.contains("0000: 53 41 56 45 44 5F 54 4F 5F 41 5F 46 49 4C 45 00  SAVED_TO_A_FILE.\r\n"));
+}
+
+void TestViewer::savedDumpIsTheSameInEnglish()
+{
+    // The same tag saved through the Japanese and the English captions of the
+    // save dialog: the filter chosen decides the format in both, and the files
+    // do not change with the language.
+    const QString id = "E004010012345678";
+    QByteArray csv[2], txt[2], titles[2];
+    for (int english = 0; english < 2; ++english) {
+        const QString csvPath = m_->dir.filePath(QStringLiteral("lang%1.csv").arg(english));
+        const QString txtPath = m_->dir.filePath(QStringLiteral("lang%1.txt").arg(english));
+        if (english)
+            QVERIFY(kx9::InstallLanguage(kx9::UiLanguage::English));
+        m_->driver.expect("SaveDialog1").chooseFile(csvPath, english ? "CSV files (*.csv)" : "CSVファイル (*.csv)");
+        m_->driver.expect("SaveDialog1").chooseFile(txtPath, english ? "Dump files (*.txt)" : "ダンプファイル (*.txt)");
+        view(id + " bs=4 blocks=28 text=SAVED_TO_A_FILE lock=2", nullptr, [&titles, english](kx9::TDispTagDataDlg *v) {
+            titles[english] = v->windowTitle().toUtf8();
+            QObject::connect(v, &kx9::TDispTagDataDlg::readFinished, v, [v] {
+                QTimer::singleShot(0, v, [v] {
+                    v->BtSave->click();
+                    v->BtSave->click();
+                    v->accept();
+                });
+            });
+        });
+        kx9::InstallLanguage(kx9::UiLanguage::Japanese);
+        QVERIFY2(m_->driver.ok(), qPrintable(m_->driver.report()));
+        QFile c(csvPath), t(txtPath);
+        QVERIFY(c.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+        csv[english] = c.readAll();
+        txt[english] = t.readAll();
+    }
+    QCOMPARE(titles[0], QByteArray("タグのデータ"));
+    QCOMPARE(titles[1], QByteArray("Tag Data"));
+    QVERIFY(csv[0].startsWith("Block,Data(Hex),Security\r\n"));
+    QVERIFY(txt[0].startsWith("UID: E0 04 01 00 12 34 56 78\r\n"));
+    QCOMPARE(csv[1], csv[0]);
+    QCOMPARE(txt[1], txt[0]);
 }
 
 void TestViewer::readTwiceMarksTheDifference()

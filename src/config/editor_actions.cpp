@@ -38,7 +38,7 @@ bool ModeActions::confirmUnreadValues()
 {
     QMessageBox box(QMessageBox::Question, tr("確認"),
                     tr("リーダーから設定値を読み込めませんでした。\n"
-                                   "表示した値はリーダーの値ではありません。この値を書き込みますか？"),
+                       "表示した値はリーダーの値ではありません。この値を書き込みますか？"),
                     QMessageBox::Yes | QMessageBox::No, host_.hostWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setEnabled(true);

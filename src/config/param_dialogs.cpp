@@ -307,8 +307,9 @@ void ParamDialogBase::buildPortsPage()
     outer->addStretch(1);
     grid->addWidget(new QLabel(tr("入／出力ポート"), page), 0, 2);
     grid->addWidget(new QLabel(tr("デフォルト値"), page), 0, 3);
-    static const char *const fixedUse[8] = {"LED", QT_TRANSLATE_NOOP("kx9::ParamDialogBase", "トリガー"), "RS485", nullptr,
-                                            nullptr, nullptr, QT_TRANSLATE_NOOP("kx9::ParamDialogBase", "ブザー"), nullptr};
+    static const char *const fixedUse[8] = {"LED", QT_TRANSLATE_NOOP("kx9::ParamDialogBase", "トリガー"), "RS485",
+                                            nullptr, nullptr, nullptr,
+                                            QT_TRANSLATE_NOOP("kx9::ParamDialogBase", "ブザー"), nullptr};
     for (int port = 1; port <= 8; ++port) {
         const int row = port;
         grid->addWidget(new QLabel(tr("Ｉ／Ｏポート%1").arg(CaptionDigit(port)), page), row, 0);

@@ -1,5 +1,6 @@
 #include "config/antenna_dialogs.h"
 
+#include "config/param_widgets.h"
 #include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
@@ -14,12 +15,6 @@
 
 namespace kx9 {
 
-namespace {
-
-QString fullWidthDigit(int n) { return QString(QChar(0xFF10 + n)); }
-
-} // namespace
-
 QVector<int> AntennaUseWords(AntennaUse use)
 {
     switch (use) {
@@ -33,7 +28,7 @@ QVector<int> AntennaUseWords(AntennaUse use)
 TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(parent), use_(use)
 {
     setObjectName(QStringLiteral("TSetAnt1Rom1Dlg"));
-    setWindowTitle(QStringLiteral("ダイアログ"));
+    setWindowTitle(tr("ダイアログ"));
     auto *top = new QVBoxLayout(this);
     PageControl1 = NewPageControl(this);
     top->addWidget(PageControl1, 1);
@@ -43,25 +38,25 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
     };
 
     // ---- "Ｉ／Ｏポートの設定"
-    TabPorts = AddPage(PageControl1, QStringLiteral("Ｉ／Ｏポートの設定"));
+    TabPorts = AddPage(PageControl1, tr("Ｉ／Ｏポートの設定"));
     {
         auto *outer = new QVBoxLayout(TabPorts);
         auto *grid = new QGridLayout;
         outer->addLayout(grid);
         outer->addStretch(1);
-        grid->addWidget(new QLabel(QStringLiteral("入／出力ポート"), TabPorts), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("デフォルト値"), TabPorts), 0, 2);
+        grid->addWidget(new QLabel(tr("入／出力ポート"), TabPorts), 0, 1);
+        grid->addWidget(new QLabel(tr("デフォルト値"), TabPorts), 0, 2);
         for (int n = 1; n <= 8; ++n) {
-            grid->addWidget(new QLabel(QStringLiteral("Ｉ／Ｏポート") + fullWidthDigit(n), TabPorts), n, 0);
-            RGPORTIO[n - 1] = group(TabPorts, QStringLiteral("RGPORTIO%1").arg(n), {QStringLiteral("入力"), QStringLiteral("出力")});
+            grid->addWidget(new QLabel(tr("Ｉ／Ｏポート%1").arg(CaptionDigit(n)), TabPorts), n, 0);
+            RGPORTIO[n - 1] = group(TabPorts, QStringLiteral("RGPORTIO%1").arg(n), {tr("入力"), tr("出力")});
             RGPORTDefault[n - 1] = group(TabPorts, QStringLiteral("RGPORTDefault%1").arg(n), {QStringLiteral("0"), QStringLiteral("1")});
             grid->addWidget(RGPORTIO[n - 1], n, 1);
             grid->addWidget(RGPORTDefault[n - 1], n, 2);
         }
-        RGPORTSEL1 = group(TabPorts, QStringLiteral("RGPORTSEL1"), {QStringLiteral("LED"), QStringLiteral("ポート")});
-        RGPORTSEL2 = group(TabPorts, QStringLiteral("RGPORTSEL2"), {QStringLiteral("トリガー"), QStringLiteral("ポート")});
-        RGPORTSEL3 = group(TabPorts, QStringLiteral("RGPORTSEL3"), {QStringLiteral("RS485"), QStringLiteral("ポート")});
-        RGPORTSEL7 = group(TabPorts, QStringLiteral("RGPORTSEL7"), {QStringLiteral("ブザー"), QStringLiteral("ポート")});
+        RGPORTSEL1 = group(TabPorts, QStringLiteral("RGPORTSEL1"), {QStringLiteral("LED"), tr("ポート")});
+        RGPORTSEL2 = group(TabPorts, QStringLiteral("RGPORTSEL2"), {tr("トリガー"), tr("ポート")});
+        RGPORTSEL3 = group(TabPorts, QStringLiteral("RGPORTSEL3"), {QStringLiteral("RS485"), tr("ポート")});
+        RGPORTSEL7 = group(TabPorts, QStringLiteral("RGPORTSEL7"), {tr("ブザー"), tr("ポート")});
         grid->addWidget(RGPORTSEL1, 1, 3);
         grid->addWidget(RGPORTSEL2, 2, 3);
         grid->addWidget(RGPORTSEL3, 3, 3);
@@ -69,14 +64,14 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
     }
 
     // ---- "メモリースイッチ"
-    TabSwitches = AddPage(PageControl1, QStringLiteral("メモリースイッチ"));
+    TabSwitches = AddPage(PageControl1, tr("メモリースイッチ"));
     {
         auto *outer = new QVBoxLayout(TabSwitches);
         auto *grid = new QGridLayout;
         outer->addLayout(grid);
         outer->addStretch(1);
         int row = 0;
-        Label43 = new QLabel(QStringLiteral("出力モード（ロングレンジ）"), TabSwitches);
+        Label43 = new QLabel(tr("出力モード（ロングレンジ）"), TabSwitches);
         Label43->setObjectName(QStringLiteral("Label43"));
         CBMode2 = new QComboBox(TabSwitches);
         CBMode2->setObjectName(QStringLiteral("CBMode2"));
@@ -92,19 +87,19 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
             grid->addWidget(label, row, 0);
             grid->addWidget(control, row++, 1);
         };
-        RGMemSW60 = group(TabSwitches, QStringLiteral("RGMemSW60"), {QStringLiteral("無効"), QStringLiteral("有効")});
-        labelled(LbMemSW60, "LbMemSW60", QStringLiteral("外部アンテナの自動切り替え機能"), RGMemSW60);
+        RGMemSW60 = group(TabSwitches, QStringLiteral("RGMemSW60"), {tr("無効"), tr("有効")});
+        labelled(LbMemSW60, "LbMemSW60", tr("外部アンテナの自動切り替え機能"), RGMemSW60);
         EdSelAntena = NumberBox(TabSwitches, QStringLiteral("EdSelAntena"), 16, 0, 7);
-        labelled(LbSelAntena, "LbSelAntena", QStringLiteral("アンテナの選択："), EdSelAntena);
-        RGMemSW64 = group(TabSwitches, QStringLiteral("RGMemSW64"), {QStringLiteral("通常ポート"), QStringLiteral("拡張ポート")});
-        labelled(LbMemSW64, "LbMemSW64", QStringLiteral("自動切替のポートの選択(P45,P55)"), RGMemSW64);
-        RGMemSW65 = group(TabSwitches, QStringLiteral("RGMemSW65"), {QStringLiteral("しない"), QStringLiteral("する")});
-        labelled(LbMemSW65, "LbMemSW65", QStringLiteral("カスケード接続"), RGMemSW65);
-        RGMemSW66 = group(TabSwitches, QStringLiteral("RGMemSW66"), {QStringLiteral("行う"), QStringLiteral("行わない")});
-        labelled(LbMemSW66, "LbMemSW66", QStringLiteral("自動切り替え時のパワー制御"), RGMemSW66);
-        RGMemSW67 = group(TabSwitches, QStringLiteral("RGMemSW67"), {QStringLiteral("無効"), QStringLiteral("有効")});
-        labelled(LbMemSW67, "LbMemSW67", QStringLiteral("アンテナのIDを出力する（識別機能有効）"), RGMemSW67);
-        BtSetCascade = new QPushButton(QStringLiteral("カスケード接続の設定..."), TabSwitches);
+        labelled(LbSelAntena, "LbSelAntena", tr("アンテナの選択："), EdSelAntena);
+        RGMemSW64 = group(TabSwitches, QStringLiteral("RGMemSW64"), {tr("通常ポート"), tr("拡張ポート")});
+        labelled(LbMemSW64, "LbMemSW64", tr("自動切替のポートの選択(P45,P55)"), RGMemSW64);
+        RGMemSW65 = group(TabSwitches, QStringLiteral("RGMemSW65"), {tr("しない"), tr("する")});
+        labelled(LbMemSW65, "LbMemSW65", tr("カスケード接続"), RGMemSW65);
+        RGMemSW66 = group(TabSwitches, QStringLiteral("RGMemSW66"), {tr("行う"), tr("行わない")});
+        labelled(LbMemSW66, "LbMemSW66", tr("自動切り替え時のパワー制御"), RGMemSW66);
+        RGMemSW67 = group(TabSwitches, QStringLiteral("RGMemSW67"), {tr("無効"), tr("有効")});
+        labelled(LbMemSW67, "LbMemSW67", tr("アンテナのIDを出力する（識別機能有効）"), RGMemSW67);
+        BtSetCascade = new QPushButton(tr("カスケード接続の設定..."), TabSwitches);
         BtSetCascade->setObjectName(QStringLiteral("BtSetCascade"));
         BtSetCascade->setAutoDefault(false);
         BtSetCascade->setVisible(false);
@@ -113,7 +108,7 @@ TSetAnt1Rom1Dlg::TSetAnt1Rom1Dlg(AntennaUse use, QWidget *parent) : QDialog(pare
         connect(BtSetCascade, &QPushButton::clicked, this, &TSetAnt1Rom1Dlg::cascadeRequested);
     }
 
-    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"), QStringLiteral("キャンセル(&C)"),
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, tr("書き込み(&O)"), tr("キャンセル(&C)"),
                                ButtonNames::BtOK));
 
     // The use: one page or both, and what of the switch page it hides or disables.

@@ -13,6 +13,7 @@
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -20,7 +21,8 @@ namespace kx9 {
 
 namespace {
 
-const QString kNoSettings = QStringLiteral("設定情報の取得が出来ません");
+// Shown by the byte editors, which run outside the class.
+const char *const kNoSettings = QT_TRANSLATE_NOOP("kx9::ModeActions", "設定情報の取得が出来ません");
 
 } // namespace
 
@@ -34,9 +36,9 @@ bool ModeActions::readWordsChecked(TTComXDlg &c, int firstWord, int count, QByte
 
 bool ModeActions::confirmUnreadValues()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"),
-                    QStringLiteral("リーダーから設定値を読み込めませんでした。\n"
-                                   "表示した値はリーダーの値ではありません。この値を書き込みますか？"),
+    QMessageBox box(QMessageBox::Question, tr("確認"),
+                    tr("リーダーから設定値を読み込めませんでした。\n"
+                       "表示した値はリーダーの値ではありません。この値を書き込みますか？"),
                     QMessageBox::Yes | QMessageBox::No, host_.hostWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setEnabled(true);
@@ -61,8 +63,8 @@ void ModeActions::MnSetAFIClick()
     if (!read)
         afi = 0;
     int value = afi;
-    if (!AskNumber(host_.hostWindow(), QStringLiteral("AFI値の設定"),
-                   QStringLiteral("設定値（16進[0-255]）を入力してください"), 16, 0, 255, value) ||
+    if (!AskNumber(host_.hostWindow(), tr("AFI値の設定"),
+                   tr("設定値（16進[0-255]）を入力してください"), 16, 0, 255, value) ||
         (!read && !confirmUnreadValues()))
         return;
     if ((c = comm()))
@@ -73,8 +75,8 @@ namespace {
 
 struct ByteEditor {
     int word;
-    const char *caption;
-    const char *prompt;
+    QString caption;
+    QString prompt;
     bool wait;
 };
 
@@ -86,11 +88,11 @@ static void runByteEditor(ActionHost &host, const ByteEditor &e, const std::func
     QuietScope quiet(host);
     QByteArray w;
     if (!c->EEPROM_RDWR_CMD_RX(uint8_t(e.word), 1, w) || w.size() != 2) {
-        message(kNoSettings);
+        message(QCoreApplication::translate("kx9::ModeActions", kNoSettings));
         return;
     }
     int value = uint8_t(w[0]);
-    if (!AskNumber(host.hostWindow(), QString::fromUtf8(e.caption), QString::fromUtf8(e.prompt), 10, 0, 255, value) ||
+    if (!AskNumber(host.hostWindow(), e.caption, e.prompt, 10, 0, 255, value) ||
         !(c = host.comm()))
         return;
     w[0] = char(value);
@@ -101,13 +103,13 @@ static void runByteEditor(ActionHost &host, const ByteEditor &e, const std::func
 
 void ModeActions::MnSetRWIDNUMClick()
 {
-    runByteEditor(host_, {15, "Ｒ／ＷのＩＤの設定", "Ｒ／ＷのＩＤを入力してください", false},
+    runByteEditor(host_, {15, tr("Ｒ／ＷのＩＤの設定"), tr("Ｒ／ＷのＩＤを入力してください"), false},
                   [this](const QString &t) { message(t); });
 }
 
 void ModeActions::MnSetRetryClick()
 {
-    runByteEditor(host_, {12, "リトライ回数の設定", "リトライ回数を入力してください[回]", true},
+    runByteEditor(host_, {12, tr("リトライ回数の設定"), tr("リトライ回数を入力してください[回]"), true},
                   [this](const QString &t) { message(t); });
 }
 
@@ -125,10 +127,10 @@ void ModeActions::MnSetUserCodeClick()
         w = QByteArray(4, '\0');
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("ユーザーコードの設定"));
-    dlg.STTitle1->setText(QStringLiteral("製品コード"));
-    dlg.STTitle2->setText(QStringLiteral("タグＩＤ"));
-    dlg.STTitle3->setText(QStringLiteral("ユーザーコード"));
+    dlg.setWindowTitle(tr("ユーザーコードの設定"));
+    dlg.STTitle1->setText(tr("製品コード"));
+    dlg.STTitle2->setText(tr("タグＩＤ"));
+    dlg.STTitle3->setText(tr("ユーザーコード"));
     SetBox(dlg.IntEd1, 10, 0, 255, uint8_t(w[1]));
     SetBox(dlg.IntEd2, 10, 0, 255, uint8_t(w[0]));
     SetBox(dlg.IntEd3, 10, 0, 65535, uint8_t(w[2]) | (uint8_t(w[3]) << 8));
@@ -148,8 +150,8 @@ void ModeActions::MnSetMemSWClick()
     QByteArray w;
     const bool read = c->EEPROM_RDWR_CMD_RX(4, 1, w) && w.size() == 2;
     int v = read ? uint8_t(w[0]) + 256 * uint8_t(w[1]) : 0;
-    if (!AskNumber(host_.hostWindow(), QStringLiteral("メモリースイッチの設定"),
-                   QStringLiteral("設定値（１６進）を入力してください"), 16, 0, 0xFFFF, v) ||
+    if (!AskNumber(host_.hostWindow(), tr("メモリースイッチの設定"),
+                   tr("設定値（１６進）を入力してください"), 16, 0, 0xFFFF, v) ||
         (!read && !confirmUnreadValues()) || !(c = comm()))
         return;
     c->EEPROM_RDWR_CMD_TX(4, 1, QByteArray() + char(v & 0xFF) + char((v >> 8) & 0xFF));
@@ -165,10 +167,10 @@ void ModeActions::MnSetWaitTimerClick()
     const uint32_t timers[3] = {read ? LE32(w, 0) : 7812u, read ? LE32(w, 4) : 1875u, read ? LE32(w, 8) : 3750u};
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("ウエイト時間の設定(*3.2usec)"));
-    dlg.STTitle1->setText(QStringLiteral("ライト時のＡＣＫ待ち時間"));
-    dlg.STTitle2->setText(QStringLiteral("リード間隔時間"));
-    dlg.STTitle3->setText(QStringLiteral("ライト時のﾍﾞﾘﾌｧｲデータ待ち時間"));
+    dlg.setWindowTitle(tr("ウエイト時間の設定(*3.2usec)"));
+    dlg.STTitle1->setText(tr("ライト時のＡＣＫ待ち時間"));
+    dlg.STTitle2->setText(tr("リード間隔時間"));
+    dlg.STTitle3->setText(tr("ライト時のﾍﾞﾘﾌｧｲデータ待ち時間"));
     // Unsigned 32-bit timers.
     IntEdit *boxes[3] = {dlg.IntEd1, dlg.IntEd2, dlg.IntEd3};
     for (int i = 0; i < 3; ++i) {
@@ -202,7 +204,7 @@ void ModeActions::MnAntiNormalClick(bool fast)
     TTComXDlg *c = comm();
     // Checked before anything is disabled: older firmware has neither bit.
     if (c->RomVersionCompare(121) < 0) {
-        host_.AppLog(QStringLiteral("このROMバージョンは対応していません"));
+        host_.AppLog(tr("このROMバージョンは対応していません"));
         return;
     }
     QuietScope quiet(host_);
@@ -276,10 +278,10 @@ bool ModeActions::askArea2Words(bool /*forWrite*/)
     area2Count = Area2WordCount(area2Count);
     TInp3Data1Dlg dlg(host_.hostWindow());
     dlg.setEnabled(true);
-    dlg.setWindowTitle(QStringLiteral("EEPROM　エリア２への設定値の入力"));
-    dlg.STTitle1->setText(QStringLiteral("スタートアドレス（１～）"));
-    dlg.STTitle2->setText(QStringLiteral("ワード長（１～）\t"));
-    dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
+    dlg.setWindowTitle(tr("EEPROM　エリア２への設定値の入力"));
+    dlg.STTitle1->setText(tr("スタートアドレス（１～）"));
+    dlg.STTitle2->setText(tr("ワード長（１～）\t"));
+    dlg.STTitle3->setText(tr("データ（１６進）"));
     SetBox(dlg.IntEd1, 10, 0, 255, area2Start);
     SetBox(dlg.IntEd2, 10, 0, 255, area2Count);
     IntEdit *data = dlg.IntEd3;

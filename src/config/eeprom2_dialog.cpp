@@ -21,35 +21,35 @@ const QStringList kBit{QStringLiteral("0"), QStringLiteral("1")};
 TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) : ParamDialogBase(ctx, parent)
 {
     setObjectName(QStringLiteral("TSetEEPROM2Dlg"));
-    setWindowTitle(QStringLiteral("Ｒ／ＷのEEPROM2の設定"));
+    setWindowTitle(tr("Ｒ／ＷのEEPROM2の設定"));
     auto *top = new QVBoxLayout(this);
     top->addWidget(PageControl1, 1);
 
     {
-        QWidget *page = addPage(QStringLiteral("切り替え基板カスケード接続"));
+        QWidget *page = addPage(tr("切り替え基板カスケード接続"));
         QGridLayout *grid = pageGrid(page);
-        grid->addWidget(new QLabel(QStringLiteral("使用するアンテナ数（0-8[0:未使用時]）"), page), 0, 0, 1, 3);
-        grid->addWidget(new QLabel(QStringLiteral("アンテナ出力"), page), 1, 1);
+        grid->addWidget(new QLabel(tr("使用するアンテナ数（0-8[0:未使用時]）"), page), 0, 0, 1, 3);
+        grid->addWidget(new QLabel(tr("アンテナ出力"), page), 1, 1);
         addAntennaOutputs(grid);
-        addNumber(grid, 12, QStringLiteral("EdChgWaitTime"), QStringLiteral("切り替え後のウエイト時間"), 0, 8, 10,
+        addNumber(grid, 12, QStringLiteral("EdChgWaitTime"), tr("切り替え後のウエイト時間"), 0, 8, 10,
                   QStringLiteral("ms"));
     }
     addRfLoopPage();
     buildSwitch7Page(true);
     buildSwitch8Page();
     {
-        QWidget *page = addPage(QStringLiteral("その他"));
+        QWidget *page = addPage(tr("その他"));
         QGridLayout *grid = pageGrid(page);
         // Word 5 has a box on the form but no place in the record.
-        IntEdit *mem5 = addNumber(grid, 0, QStringLiteral("EdMem5"), QStringLiteral("アドレス５"), 0, 65535, 16);
+        IntEdit *mem5 = addNumber(grid, 0, QStringLiteral("EdMem5"), tr("アドレス５"), 0, 65535, 16);
         controls_.remove(QStringLiteral("EdMem5"));
         mem5->setEnabled(false);
-        addNumber(grid, 1, QStringLiteral("EdMem6"), QStringLiteral("アドレス６"), 0, 65535, 16);
-        addNumber(grid, 2, QStringLiteral("EdMem7"), QStringLiteral("アドレス７"), 0, 65535, 16);
-        addNumber(grid, 3, QStringLiteral("EdMem8"), QStringLiteral("アドレス８"), 0, 65535, 16);
+        addNumber(grid, 1, QStringLiteral("EdMem6"), tr("アドレス６"), 0, 65535, 16);
+        addNumber(grid, 2, QStringLiteral("EdMem7"), tr("アドレス７"), 0, 65535, 16);
+        addNumber(grid, 3, QStringLiteral("EdMem8"), tr("アドレス８"), 0, 65535, 16);
     }
     {
-        QWidget *page = addPage(QStringLiteral("検査モード"));
+        QWidget *page = addPage(tr("検査モード"));
         QGridLayout *grid = pageGrid(page);
         grid->addWidget(addGroup(QStringLiteral("RGCheckMode"), QStringLiteral("Check Mode"),
                                  {QStringLiteral("Inventory"), QStringLiteral("Read"), QStringLiteral("Write"),
@@ -72,7 +72,7 @@ TSetEEPROM2Dlg::TSetEEPROM2Dlg(const ParamDialogContext &ctx, QWidget *parent) :
 
     // The dialog's own two buttons ("OK", "キャンセル").
     top->addLayout(
-        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
+        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), tr("キャンセル"), ButtonNames::BtOK));
 }
 
 void TSetEEPROM2Dlg::ShowArea2(const ParamArea2 &asRead)

@@ -83,6 +83,7 @@ void EnvironmentActions::MnConfig1Click()
         setItemVisible(name, o.fDispEXTSet1 != 0);
     dlg.TakeSwitches(o);
     dlg.TakeProgFlags(o);
+    dlg.TakeLanguage(o);   // written with the other options; used from the next start
 }
 
 void EnvironmentActions::attach()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,8 +22,9 @@ namespace kx9 {
 
 namespace {
 
-const QStringList kUidItems{QStringLiteral("指定しない"), QStringLiteral("コマンドで指定"),
-                            QStringLiteral("カレントのＵＩＤを使用する")};
+const char *const kUidItems[] = {QT_TRANSLATE_NOOP("kx9::TConfig1Dlg", "指定しない"),
+                                 QT_TRANSLATE_NOOP("kx9::TConfig1Dlg", "コマンドで指定"),
+                                 QT_TRANSLATE_NOOP("kx9::TConfig1Dlg", "カレントのＵＩＤを使用する")};
 const QStringList kBit{QStringLiteral("0"), QStringLiteral("1")};
 
 QCheckBox *check(QWidget *parent, const char *name, const QString &caption)
@@ -36,13 +38,18 @@ QComboBox *uidList(QWidget *parent, const char *name)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
-    c->addItems(kUidItems);
+    for (const char *item : kUidItems)
+        c->addItem(QCoreApplication::translate("kx9::TConfig1Dlg", item));
     return c;
 }
 
 // A list shows an item index; a value it has no item for shows no item, and
 // a list that shows none leaves its option as it was (as a radio group does).
 void showIndex(QComboBox *c, int v) { c->setCurrentIndex(v >= 0 && v < c->count() ? v : -1); }
+
+// `[Option] Language` as the start-up reads it: "en" in any case and with
+// spaces around is English, anything else Japanese.
+bool isEnglish(const QString &language) { return language.trimmed().toLower() == QLatin1String("en"); }
 
 void takeIndex(const QComboBox *c, int &option)
 {
@@ -55,18 +62,18 @@ void takeIndex(const QComboBox *c, int &option)
 TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TConfig1Dlg"));
-    setWindowTitle(QStringLiteral("環境設定"));
+    setWindowTitle(tr("環境設定"));
     auto *top = new QVBoxLayout(this);
     PageControl1 = NewPageControl(this);
     top->addWidget(PageControl1, 1);
 
     // ---- "動作環境"
-    TabEnvironment = AddPage(PageControl1, QStringLiteral("動作環境"));
+    TabEnvironment = AddPage(PageControl1, tr("動作環境"));
     {
         auto *v = new QVBoxLayout(TabEnvironment);
         auto *uidRow = new QHBoxLayout;
         CBSelUID = uidList(TabEnvironment, "CBSelUID");
-        auto *uidLabel = new QLabel(QStringLiteral("ＵＩＤの指定"), TabEnvironment);
+        auto *uidLabel = new QLabel(tr("ＵＩＤの指定"), TabEnvironment);
         uidLabel->setBuddy(CBSelUID);
         uidRow->addWidget(uidLabel);
         uidRow->addWidget(CBSelUID, 1);
@@ -75,25 +82,25 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
                                          RadioGroup *&rg, QComboBox *&cb) {
             auto *box = new QGroupBox(title, TabEnvironment);
             auto *g = new QGridLayout(box);
-            rg = new RadioGroup(QLatin1String(radio), QStringLiteral("オプションフラグ"), kBit, 0, box);
+            rg = new RadioGroup(QLatin1String(radio), tr("オプションフラグ"), kBit, 0, box);
             cb = uidList(box, list);
-            auto *l = new QLabel(QStringLiteral("ＵＩＤの指定"), box);
+            auto *l = new QLabel(tr("ＵＩＤの指定"), box);
             l->setBuddy(cb);
             g->addWidget(rg, 0, 0, 1, 2);
             g->addWidget(l, 1, 0);
             g->addWidget(cb, 1, 1);
             return box;
         };
-        v->addWidget(commandGroup(QStringLiteral("リード関係のコマンド"), "RGReadOption", "CBReadSelUID", RGReadOption,
+        v->addWidget(commandGroup(tr("リード関係のコマンド"), "RGReadOption", "CBReadSelUID", RGReadOption,
                                   CBReadSelUID));
-        v->addWidget(commandGroup(QStringLiteral("ライト関係のコマンド"), "RGWriteOption", "CBWriteSelUID", RGWriteOption,
+        v->addWidget(commandGroup(tr("ライト関係のコマンド"), "RGWriteOption", "CBWriteSelUID", RGWriteOption,
                                   CBWriteSelUID));
-        CBEnabLockBlock = check(TabEnvironment, "CBEnabLockBlock", QStringLiteral("ロックブロック機能有効"));
+        CBEnabLockBlock = check(TabEnvironment, "CBEnabLockBlock", tr("ロックブロック機能有効"));
         v->addWidget(CBEnabLockBlock);
         auto *presets = new QHBoxLayout;
-        BtSetTagit = new QPushButton(QStringLiteral("Tag-itの設定"), TabEnvironment);
+        BtSetTagit = new QPushButton(tr("Tag-itの設定"), TabEnvironment);
         BtSetTagit->setObjectName(QStringLiteral("BtSetTagit"));
-        BtSetICode2 = new QPushButton(QStringLiteral("I-CODE2の設定"), TabEnvironment);
+        BtSetICode2 = new QPushButton(tr("I-CODE2の設定"), TabEnvironment);
         BtSetICode2->setObjectName(QStringLiteral("BtSetICode2"));
         for (QPushButton *b : {BtSetTagit, BtSetICode2}) {
             b->setAutoDefault(false);
@@ -101,13 +108,25 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         }
         presets->addStretch(1);
         v->addLayout(presets);
-        CBProgSetFlag = check(TabEnvironment, "CBProgSetFlag", QStringLiteral("各フラグ設定"));
+        CBProgSetFlag = check(TabEnvironment, "CBProgSetFlag", tr("各フラグ設定"));
         v->addWidget(CBProgSetFlag);
+        // Each language by its own name, the same in both languages.
+        auto *languageRow = new QHBoxLayout;
+        CBLanguage = new QComboBox(TabEnvironment);
+        CBLanguage->setObjectName(QStringLiteral("CBLanguage"));
+        CBLanguage->addItems({QStringLiteral("日本語"), QStringLiteral("English")});
+        auto *languageLabel = new QLabel(tr("表示言語"), TabEnvironment);
+        languageLabel->setBuddy(CBLanguage);
+        languageRow->addWidget(languageLabel);
+        languageRow->addWidget(CBLanguage);
+        languageRow->addWidget(new QLabel(tr("（次回の起動から有効）"), TabEnvironment));
+        languageRow->addStretch(1);
+        v->addLayout(languageRow);
         v->addStretch(1);
     }
 
     // ---- "EASの設定"
-    TabEas = AddPage(PageControl1, QStringLiteral("EASの設定"));
+    TabEas = AddPage(PageControl1, tr("EASの設定"));
     {
         auto *g = new QGridLayout(TabEas);
         IntEdEASON = NumberBox(TabEas, QStringLiteral("IntEdEASON"), 16, 0, 0xFF);
@@ -125,7 +144,7 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
     }
 
     // ---- "デバッグ"
-    TabDebug = AddPage(PageControl1, QStringLiteral("デバッグ"));
+    TabDebug = AddPage(PageControl1, tr("デバッグ"));
     {
         auto *outer = new QVBoxLayout(TabDebug);
         outer->setContentsMargins(0, 0, 0, 0);
@@ -136,45 +155,45 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         CBfDispRecInfo = check(Panel2, "CBfDispRecInfo", QStringLiteral("fDispRecInfo"));
         CBfDispTxInfo = check(Panel2, "CBfDispTxInfo", QStringLiteral("fDispTxInfo"));
         CBfWrDebug1 = check(Panel2, "CBfWrDebug1", QStringLiteral("fWrDebug1"));
-        CBDispCont1 = check(Panel2, "CBDispCont1", QStringLiteral("表示データの色を変える"));
-        CBInventory2 = check(Panel2, "CBInventory2", QStringLiteral("インベントリ２時、UIDデータも受信する"));
-        CBUseInOutFormat = check(Panel2, "CBUseInOutFormat", QStringLiteral("入出フォーマットを使用する"));
+        CBDispCont1 = check(Panel2, "CBDispCont1", tr("表示データの色を変える"));
+        CBInventory2 = check(Panel2, "CBInventory2", tr("インベントリ２時、UIDデータも受信する"));
+        CBUseInOutFormat = check(Panel2, "CBUseInOutFormat", tr("入出フォーマットを使用する"));
         for (QCheckBox *c : {CBfDispRecInfo, CBfDispTxInfo, CBfWrDebug1, CBDispCont1, CBInventory2, CBUseInOutFormat})
             v->addWidget(c);
         RGChannelMode = new RadioGroup(QStringLiteral("RGChannelMode"), QString(),
-                                       {QStringLiteral("入／出モード"), QStringLiteral("チャンネルモード")}, 0, Panel2);
+                                       {tr("入／出モード"), tr("チャンネルモード")}, 0, Panel2);
         v->addWidget(RGChannelMode);
-        CBBinaryWrite = check(Panel2, "CBBinaryWrite", QStringLiteral("1BlockWrite時バイナリデータの書き込みを行う"));
+        CBBinaryWrite = check(Panel2, "CBBinaryWrite", tr("1BlockWrite時バイナリデータの書き込みを行う"));
         v->addWidget(CBBinaryWrite);
-        v->addWidget(new QLabel(QStringLiteral("アプリケーション側の設定"), Panel2));
+        v->addWidget(new QLabel(tr("アプリケーション側の設定"), Panel2));
         auto *g = new QGridLayout;
         EdRWID = NumberBox(Panel2, QStringLiteral("EdRWID"), 10, 0, 255);
         EdBlockSize = NumberBox(Panel2, QStringLiteral("EdBlockSize"), 10, 1, 255);
-        auto *idLabel = new QLabel(QStringLiteral("Ｒ／ＷのＩＤ"), Panel2);
+        auto *idLabel = new QLabel(tr("Ｒ／ＷのＩＤ"), Panel2);
         idLabel->setBuddy(EdRWID);
-        auto *bsLabel = new QLabel(QStringLiteral("ブロックサイズ"), Panel2);
+        auto *bsLabel = new QLabel(tr("ブロックサイズ"), Panel2);
         bsLabel->setBuddy(EdBlockSize);
         g->addWidget(idLabel, 0, 0);
         g->addWidget(EdRWID, 0, 1);
         g->addWidget(bsLabel, 1, 0);
         g->addWidget(EdBlockSize, 1, 1);
         v->addLayout(g);
-        CBROMVer200 = check(Panel2, "CBROMVer200", QStringLiteral("ＲＯＭバージョン1.21以降"));
-        CBGateCmd = check(Panel2, "CBGateCmd", QStringLiteral("ゲート用コマンドを有効にする"));
-        CBDispEXTSet1 = check(Panel2, "CBDispEXTSet1", QStringLiteral("拡張設定メニューの表示"));
-        CBInvTxOff = check(Panel2, "CBInvTxOff", QStringLiteral("Tag IT HF-I Light　連続リード"));
+        CBROMVer200 = check(Panel2, "CBROMVer200", tr("ＲＯＭバージョン1.21以降"));
+        CBGateCmd = check(Panel2, "CBGateCmd", tr("ゲート用コマンドを有効にする"));
+        CBDispEXTSet1 = check(Panel2, "CBDispEXTSet1", tr("拡張設定メニューの表示"));
+        CBInvTxOff = check(Panel2, "CBInvTxOff", tr("Tag IT HF-I Light　連続リード"));
         for (QCheckBox *c : {CBROMVer200, CBGateCmd, CBDispEXTSet1, CBInvTxOff})
             v->addWidget(c);
         v->addStretch(1);
     }
 
     // ---- "フラグ設定"
-    TabFlags = AddPage(PageControl1, QStringLiteral("フラグ設定"));
+    TabFlags = AddPage(PageControl1, tr("フラグ設定"));
     {
         auto *v = new QVBoxLayout(TabFlags);
         auto *uidRow = new QHBoxLayout;
         CBUidFlag = uidList(TabFlags, "CBUidFlag");
-        auto *l = new QLabel(QStringLiteral("ＵＩＤの指定"), TabFlags);
+        auto *l = new QLabel(tr("ＵＩＤの指定"), TabFlags);
         l->setBuddy(CBUidFlag);
         uidRow->addWidget(l);
         uidRow->addWidget(CBUidFlag, 1);
@@ -185,7 +204,7 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         RGOption = new RadioGroup(QStringLiteral("RGOption"), QStringLiteral("option_flag"), kBit, 0, TabFlags);
         RGAFI = new RadioGroup(QStringLiteral("RGAFI"), QStringLiteral("AFI_flag"), kBit, 0, TabFlags);
         RGNBSlots = new RadioGroup(QStringLiteral("RGNBSlots"), QStringLiteral("Nb_slots_flag"), kBit, 0, TabFlags);
-        RBDummy1 = new RadioGroup(QStringLiteral("RBDummy1"), QStringLiteral("未使用"), kBit, 0, TabFlags);
+        RBDummy1 = new RadioGroup(QStringLiteral("RBDummy1"), tr("未使用"), kBit, 0, TabFlags);
         int i = 0;
         for (RadioGroup *g : {RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}) {
             bits->addWidget(g, i / 3, i % 3);
@@ -195,7 +214,7 @@ TConfig1Dlg::TConfig1Dlg(QWidget *parent) : QDialog(parent)
         v->addStretch(1);
     }
 
-    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), tr("キャンセル"), ButtonNames::BtOK));
     connect(BtSetTagit, &QPushButton::clicked, this, &TConfig1Dlg::BtSetTagitClick);
     connect(BtSetICode2, &QPushButton::clicked, this, &TConfig1Dlg::BtSetICode2Click);
     for (QCheckBox *c : {CBUseInOutFormat, CBBinaryWrite, CBROMVer200, CBGateCmd})
@@ -244,6 +263,7 @@ void TConfig1Dlg::ShowOptions(const AppOptions &o, const ModuleSettings &m)
     // Bits 0-1 = 3 has no item; it shows none and goes back as 3.
     showIndex(CBUidFlag, f & 3);
     ShowBits({RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}, uint32_t(f), 2);
+    CBLanguage->setCurrentIndex(isEnglish(o.Language) ? 1 : 0);
 }
 
 void TConfig1Dlg::TakeModuleAndFlags(AppOptions &o, ModuleSettings &m) const
@@ -290,6 +310,15 @@ void TConfig1Dlg::TakeProgFlags(AppOptions &o) const
     takeIndex(CBUidFlag, uid);
     const uint32_t f = TakeBits({RGSelect, RGAddress, RGOption, RGAFI, RGNBSlots, RBDummy1}, o.Prog15693FLAG, 2);
     o.Prog15693FLAG = uint8_t((f & ~3u) | uint32_t(uid & 3));
+}
+
+void TConfig1Dlg::TakeLanguage(AppOptions &o) const
+{
+    // Left as written while the choice means the same, so a value this
+    // version does not know (shown as "日本語") survives an unchanged "OK".
+    const bool english = CBLanguage->currentIndex() == 1;
+    if (english != isEnglish(o.Language))
+        o.Language = english ? QStringLiteral("en") : QStringLiteral("ja");
 }
 
 void TConfig1Dlg::BtSetTagitClick()

@@ -4,7 +4,8 @@
 // values, the log and display switches with the reader ID and block size,
 // and the request-flag bits of the "各フラグ設定" override. Two pages and two
 // controls are always hidden and two more are revealed by a Shift+Ctrl click
-// on the "デバッグ" panel; hidden controls still carry their options.
+// on the "デバッグ" panel; hidden controls still carry their options. The
+// language of the texts is chosen here too, for the next start.
 #include <QDialog>
 #include <cstdint>
 
@@ -50,6 +51,7 @@ public:
     void TakeExtendedMenus(AppOptions &o) const;                       // fDispEXTSet1
     void TakeSwitches(AppOptions &o) const;                            // fInvTxOff, fUSESetOption
     void TakeProgFlags(AppOptions &o) const;                           // Prog15693FLAG
+    void TakeLanguage(AppOptions &o) const;                            // Language
 
     // Dialog handlers.
     void BtSetTagitClick();
@@ -66,6 +68,7 @@ public:
     RadioGroup *RGReadOption = nullptr, *RGWriteOption = nullptr;
     QCheckBox *CBEnabLockBlock = nullptr, *CBProgSetFlag = nullptr;
     QPushButton *BtSetTagit = nullptr, *BtSetICode2 = nullptr;
+    QComboBox *CBLanguage = nullptr;   // "日本語" / "English", from the next start
     // "EASの設定"
     IntEdit *IntEdEASON = nullptr, *IntEdEASOFF = nullptr;
     // "デバッグ"

@@ -43,7 +43,7 @@ void ModeActions::MnSetDousaClick()
     WindowDisabledScope disabled(host_.hostWindow());
     uint8_t code = 0, mode2 = 0, flags = 0;
     if (!c->DousaModeSet_O(code, mode2, flags)) {
-        message(QStringLiteral("リーダーライターとの通信が出来ません、接続を確認してください"));
+        message(tr("リーダーライターとの通信が出来ません、接続を確認してください"));
         return;
     }
     o.Cmdmode = code;

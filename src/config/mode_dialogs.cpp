@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,15 +25,15 @@ namespace {
 TDousaMode1Dlg::TDousaMode1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TDousaMode1Dlg"));
-    setWindowTitle(QStringLiteral("動作モードの設定"));
+    setWindowTitle(tr("動作モードの設定"));
     setModal(true);
 
     auto *grid = new QGridLayout;
     int row = 0;
-    LbPolTime = new QLabel(QStringLiteral("ポーリング時間："), this);
+    LbPolTime = new QLabel(tr("ポーリング時間："), this);
     LbPolTime->setObjectName(QStringLiteral("LbPolTime"));
     EdPolTime = NumberBox(this, QStringLiteral("EdPolTime"), 10, 0, 65535);
-    LbPolTimeUnit = new QLabel(QStringLiteral("× ２００ｍｓ"), this);
+    LbPolTimeUnit = new QLabel(tr("× ２００ｍｓ"), this);
     LbPolTimeUnit->setObjectName(QStringLiteral("LbPolTimeUnit"));
     grid->addWidget(LbPolTime, row, 0);
     grid->addWidget(EdPolTime, row, 1);
@@ -42,38 +43,38 @@ TDousaMode1Dlg::TDousaMode1Dlg(QWidget *parent) : QDialog(parent)
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const ModeCodeItem &m : ModeCodes())
-        ComboBox1->addItem(QString::fromUtf8(m.text));
-    grid->addWidget(new QLabel(QStringLiteral("動作モード："), this), row, 0);
+        ComboBox1->addItem(QCoreApplication::translate("kx9::ModeCodes", m.text));
+    grid->addWidget(new QLabel(tr("動作モード："), this), row, 0);
     grid->addWidget(ComboBox1, row++, 1, 1, 2);
 
-    GbBuzzer = new RadioGroup(QStringLiteral("GbBuzzer"), QStringLiteral("ブザー"),
-                              {QStringLiteral("鳴らさない"), QStringLiteral("鳴らす")}, 0, this);
+    GbBuzzer = new RadioGroup(QStringLiteral("GbBuzzer"), tr("ブザー"),
+                              {tr("鳴らさない"), tr("鳴らす")}, 0, this);
     grid->addWidget(GbBuzzer, row++, 1, 1, 2);
-    RGAntiCol = new RadioGroup(QStringLiteral("RGAntiCol"), QStringLiteral("アンチコリジョン"),
-                               {QStringLiteral("単独読み取り"), QStringLiteral("複数同時読み取り")}, 0, this);
-    grid->addWidget(new QLabel(QStringLiteral("ポート状態："), this), row, 0);
+    RGAntiCol = new RadioGroup(QStringLiteral("RGAntiCol"), tr("アンチコリジョン"),
+                               {tr("単独読み取り"), tr("複数同時読み取り")}, 0, this);
+    grid->addWidget(new QLabel(tr("ポート状態："), this), row, 0);
     grid->addWidget(RGAntiCol, row++, 1, 1, 2);
-    GbReadMode = new RadioGroup(QStringLiteral("GbReadMode"), QStringLiteral("読み取りモード"),
-                                {QStringLiteral("シングル読み取り"), QStringLiteral("連続読み取り")}, 0, this);
-    grid->addWidget(new QLabel(QStringLiteral("読み取りﾓｰﾄﾞ ："), this), row, 0);
+    GbReadMode = new RadioGroup(QStringLiteral("GbReadMode"), tr("読み取りモード"),
+                                {tr("シングル読み取り"), tr("連続読み取り")}, 0, this);
+    grid->addWidget(new QLabel(tr("読み取りﾓｰﾄﾞ ："), this), row, 0);
     grid->addWidget(GbReadMode, row++, 1, 1, 2);
-    RGTxData = new RadioGroup(QStringLiteral("RGTxData"), QStringLiteral("送信データ"),
-                              {QStringLiteral("ユーザーデータのみ"), QStringLiteral("ユーザーデータ＋ＵＩＤ")}, 0, this);
-    grid->addWidget(new QLabel(QStringLiteral("送信データ ："), this), row, 0);
+    RGTxData = new RadioGroup(QStringLiteral("RGTxData"), tr("送信データ"),
+                              {tr("ユーザーデータのみ"), tr("ユーザーデータ＋ＵＩＤ")}, 0, this);
+    grid->addWidget(new QLabel(tr("送信データ ："), this), row, 0);
     grid->addWidget(RGTxData, row++, 1, 1, 2);
     CBSpeed = new QComboBox(this);
     CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
     CBSpeed->addItems(SpeedItems(true));
-    grid->addWidget(new QLabel(QStringLiteral("通信スピード："), this), row, 0);
+    grid->addWidget(new QLabel(tr("通信スピード："), this), row, 0);
     grid->addWidget(CBSpeed, row++, 1, 1, 2);
 
-    CBWriteEEPROM = new QCheckBox(QStringLiteral("EEPROMへの書き込みを行う"), this);
+    CBWriteEEPROM = new QCheckBox(tr("EEPROMへの書き込みを行う"), this);
     CBWriteEEPROM->setObjectName(QStringLiteral("CBWriteEEPROM"));
 
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addWidget(CBWriteEEPROM);
-    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"), ButtonNames::BtOK));
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), tr("ｷｬﾝｾﾙ"), ButtonNames::BtOK));
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TDousaMode1Dlg::updatePollingTime);
     connect(CBSpeed, &QComboBox::currentIndexChanged, this, &TDousaMode1Dlg::updatePollingTime);
@@ -126,7 +127,7 @@ bool TDousaMode1Dlg::storeInEeprom() const { return CBWriteEEPROM->isChecked(); 
 TModeSet2Dlg::TModeSet2Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TModeSet2Dlg"));
-    setWindowTitle(QStringLiteral("タグの動作モードの設定"));
+    setWindowTitle(tr("タグの動作モードの設定"));
     setModal(true);
     RGTag1 = new RadioGroup(QStringLiteral("RGTag1"), QStringLiteral("Tag Speed"),
                             {QStringLiteral("ISO15693(1/4)"), QStringLiteral("ISO15693(1/256)")}, 0, this);
@@ -134,7 +135,7 @@ TModeSet2Dlg::TModeSet2Dlg(QWidget *parent) : QDialog(parent)
                              {QStringLiteral("10%"), QStringLiteral("100%")}, 0, this);
     RGAmFm = new RadioGroup(QStringLiteral("RGAmFm"), QStringLiteral("FSK/ASK"),
                             {QStringLiteral("FSK"), QStringLiteral("ASK")}, 0, this);
-    CBWriteEEPROM = new QCheckBox(QStringLiteral("R/WのEEPROMへの書き込み"), this);
+    CBWriteEEPROM = new QCheckBox(tr("R/WのEEPROMへの書き込み"), this);
     CBWriteEEPROM->setObjectName(QStringLiteral("CBWriteEEPROM"));
     auto *top = new QVBoxLayout(this);
     top->addWidget(RGTag1);
@@ -142,7 +143,7 @@ TModeSet2Dlg::TModeSet2Dlg(QWidget *parent) : QDialog(parent)
     top->addWidget(RGAmFm);
     top->addWidget(CBWriteEEPROM);
     top->addLayout(
-        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
+        OkCancelRow(this, BtOK, BtCancel, tr("設定"), tr("キャンセル"), ButtonNames::BtOK));
 }
 
 void TModeSet2Dlg::reject() { done(kModalCancel); }
@@ -168,21 +169,21 @@ bool TModeSet2Dlg::storeInEeprom() const { return CBWriteEEPROM->isChecked(); }
 TSetEAS1Dlg::TSetEAS1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSetEAS1Dlg"));
-    setWindowTitle(QStringLiteral("EASモードの設定"));
+    setWindowTitle(tr("EASモードの設定"));
     setModal(true);
     IntEdit1 = NumberBox(this, QStringLiteral("IntEdit1"), 16, 0, 255);
     IntEdit2 = NumberBox(this, QStringLiteral("IntEdit2"), 16, 0, 255);
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("ＥＡＳ　有効"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("ＥＡＳ　有効"), this), 0, 0);
     grid->addWidget(IntEdit1, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("0-255 (HEX)"), this), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("ＥＡＳ　無効"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("ＥＡＳ　無効"), this), 1, 0);
     grid->addWidget(IntEdit2, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("0-255 (HEX)"), this), 1, 2);
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(
-        OkCancelRow(this, BtOK, BtCancel, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
+        OkCancelRow(this, BtOK, BtCancel, tr("設定"), tr("キャンセル"), ButtonNames::BtOK));
 }
 
 void TSetEAS1Dlg::reject() { done(kModalCancel); }

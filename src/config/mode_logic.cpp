@@ -2,9 +2,18 @@
 
 #include "link/byte_helpers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kx9 {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::ModeLogic)
+};
+
+} // namespace
 
 int S6700TagSpeedItem(uint8_t conf)
 {
@@ -59,7 +68,7 @@ QString SuccessRateText(uint32_t successes, uint32_t failures)
     // 64 bits: two full 32-bit counters must not wrap to a small sum.
     const uint64_t total = uint64_t(successes) + uint64_t(failures);
     const double rate = total == 0 ? 0.0 : double(successes) / double(total);
-    return QStringLiteral("成功率: %1[%2, %3]").arg(FormatRate(rate)).arg(successes).arg(failures);
+    return Text::tr("成功率: %1[%2, %3]").arg(FormatRate(rate)).arg(successes).arg(failures);
 }
 
 int Area2StartWord(int start)

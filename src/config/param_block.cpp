@@ -1,6 +1,7 @@
 #include "config/param_block.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace kx9 {
 
@@ -188,11 +189,20 @@ void SetFieldValue(uint8_t *area, const ParamField &field, uint32_t value)
 const QVector<ModeCodeItem> &ModeCodes()
 {
     static const QVector<ModeCodeItem> items = {
-        {"コマンドモード", 0x00},          {"オートスキャンモード", 0x01},     {"トリガーモード", 0x02},
-        {"ポーリングモード", 0x03},        {"連続インベントリ", 0x50},         {"EASモード１", 0x24},
-        {"連続書き込みテスト", 0x51},      {"擬似信号出力", 0x52},             {"テストモード４", 0x53},
-        {"テストモード５", 0x54},          {"インベントリ16Slotモード", 0x56}, {"インベントリ16Slotモード2", 0x57},
-        {"RDLOOPモード", 0x58},            {"RFLOOPモード２", 0x59},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "コマンドモード"), 0x00},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "オートスキャンモード"), 0x01},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "トリガーモード"), 0x02},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "ポーリングモード"), 0x03},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "連続インベントリ"), 0x50},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "EASモード１"), 0x24},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "連続書き込みテスト"), 0x51},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "擬似信号出力"), 0x52},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "テストモード４"), 0x53},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "テストモード５"), 0x54},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "インベントリ16Slotモード"), 0x56},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "インベントリ16Slotモード2"), 0x57},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "RDLOOPモード"), 0x58},
+        {QT_TRANSLATE_NOOP("kx9::ModeCodes", "RFLOOPモード２"), 0x59},
     };
     return items;
 }

@@ -73,7 +73,8 @@ uint32_t FieldValue(const uint8_t *area, const ParamField &field);
 // Stores the low `bits` bits of `value`; every other bit of the area stays.
 void SetFieldValue(uint8_t *area, const ParamField &field, uint32_t value);
 
-// Operating-mode codes of byte 9, in the order of the mode list.
+// Operating-mode codes of byte 9, in the order of the mode list. The text is
+// the source of its caption: QCoreApplication::translate("kx9::ModeCodes", text).
 struct ModeCodeItem {
     const char *text;
     uint8_t code;

@@ -26,7 +26,12 @@ namespace kx9 {
 
 namespace {
 
-const QStringList kZeroOne{QStringLiteral("０"), QStringLiteral("１")};
+// The two values of an unnamed bit, written full-width in Japanese.
+QStringList zeroOne()
+{
+    return {QCoreApplication::translate("kx9::ParamDialogBase", "０"),
+            QCoreApplication::translate("kx9::ParamDialogBase", "１")};
+}
 const QStringList kBit{QStringLiteral("0"), QStringLiteral("1")};
 
 // Radio groups in a grid, two to a row unless said otherwise.
@@ -98,10 +103,10 @@ void ParamDialogBase::buildSwitch7Page(bool namedBits)
     outer->addLayout(grid);
     QList<QWidget *> bits;
     if (namedBits) {
-        bits << addGroup(QStringLiteral("RGMemSW70"), QStringLiteral("Inventoryコマンド時、EOF発行"),
-                         {QStringLiteral("しない"), QStringLiteral("する")});
-        bits << addGroup(QStringLiteral("RGMemSW71"), QStringLiteral("ブザー周波数の設定"),
-                         {QStringLiteral("5KHz固定"), QStringLiteral("設定周波数")});
+        bits << addGroup(QStringLiteral("RGMemSW70"), tr("Inventoryコマンド時、EOF発行"),
+                         {tr("しない"), tr("する")});
+        bits << addGroup(QStringLiteral("RGMemSW71"), tr("ブザー周波数の設定"),
+                         {tr("5KHz固定"), tr("設定周波数")});
     }
     for (int b = int(bits.size()); b < 8; ++b)
         bits << addGroup(QStringLiteral("RGMemSW7%1").arg(b), QStringLiteral("bit%1").arg(b), kBit);
@@ -109,19 +114,19 @@ void ParamDialogBase::buildSwitch7Page(bool namedBits)
     auto *freq = new QGridLayout;
     outer->addLayout(freq);
     outer->addStretch(1);
-    addNumber(freq, 0, QStringLiteral("EdBuzFreq"), QStringLiteral("ブザー周波数"), 0, 65535, 10,
-              QStringLiteral("1000000／100*8*2*設定値　KHZ"));
+    addNumber(freq, 0, QStringLiteral("EdBuzFreq"), tr("ブザー周波数"), 0, 65535, 10,
+              tr("1000000／100*8*2*設定値　KHZ"));
     freq->setColumnStretch(3, 1);
 }
 
 void ParamDialogBase::addAntennaOutputs(QGridLayout *grid)
 {
     QWidget *page = grid->parentWidget();
-    grid->addWidget(new QLabel(QStringLiteral("１段目"), page), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("２段目"), page), 7, 0);
+    grid->addWidget(new QLabel(tr("１段目"), page), 2, 0);
+    grid->addWidget(new QLabel(tr("２段目"), page), 7, 0);
     for (int i = 1; i <= 8; ++i)
         addNumber(grid, i <= 4 ? 2 + i : 3 + i, QStringLiteral("EdANT%1_SELNUM").arg(i),
-                  QStringLiteral("アンテナ") + QChar(0xFF10 + i) + QStringLiteral("出力"), 0, 8);
+                  tr("アンテナ%1出力").arg(CaptionDigit(i)), 0, 8);
 }
 
 void ParamDialogBase::buildSwitch8Page()
@@ -143,8 +148,8 @@ void ParamDialogBase::addRfLoopPage()
 
 void ParamDialogBase::addButtons(const QList<QWidget *> &before)
 {
-    static_cast<QVBoxLayout *>(layout())->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("書き込み(&O)"),
-                                                                QStringLiteral("キャンセル(&C)"), ButtonNames::BtOK,
+    static_cast<QVBoxLayout *>(layout())->addLayout(OkCancelRow(this, BtOK, BtCancel, tr("書き込み(&O)"),
+                                                                tr("キャンセル(&C)"), ButtonNames::BtOK,
                                                                 OkAction::Accept, before));
 }
 
@@ -179,52 +184,52 @@ void ParamDialogBase::setValues(const ParamValues &v)
 
 void ParamDialogBase::buildCodesPage(bool reduced)
 {
-    QWidget *page = addPage(QStringLiteral("各コードの設定"));
+    QWidget *page = addPage(tr("各コードの設定"));
     auto *outer = new QVBoxLayout(page);
     auto *grid = new QGridLayout;
     outer->addLayout(grid);
     outer->addStretch(1);
     int row = 0;
     const QString t32 = QStringLiteral("× 3.2 usec");
-    addNumber(grid, row++, QStringLiteral("EdUserCode"), QStringLiteral("ユーザーコード　　　 ："), 0, 65535, 10,
-              QStringLiteral("（0 - 65535）"));
-    addNumber(grid, row++, QStringLiteral("EdProdCode"), QStringLiteral("製品コード　　　 　　　："), 0, 255, 10,
-              QStringLiteral("（0 - 255）"));
-    addNumber(grid, row++, QStringLiteral("EdTagId"), QStringLiteral("タグＩＤ　　　　　 　 　　："), 0, 255, 10,
-              QStringLiteral("（0 - 15）"));
+    addNumber(grid, row++, QStringLiteral("EdUserCode"), tr("ユーザーコード　　　 ："), 0, 65535, 10,
+              tr("（0 - 65535）"));
+    addNumber(grid, row++, QStringLiteral("EdProdCode"), tr("製品コード　　　 　　　："), 0, 255, 10,
+              tr("（0 - 255）"));
+    addNumber(grid, row++, QStringLiteral("EdTagId"), tr("タグＩＤ　　　　　 　 　　："), 0, 255, 10,
+              tr("（0 - 15）"));
     if (!reduced)
-        addNumber(grid, row++, QStringLiteral("EdRWID"), QStringLiteral("R/W ＩＤ　　　　 　 　　："), 0, 255);
-    addNumber(grid, row++, QStringLiteral("EdChkDataNum"), QStringLiteral("チェックするデータ数："), 1, 255);
-    addNumber(grid, row++, QStringLiteral("EdOUTPTime"), QStringLiteral("LED&&ポート出力時間："), 1, 255, 10,
+        addNumber(grid, row++, QStringLiteral("EdRWID"), tr("R/W ＩＤ　　　　 　 　　："), 0, 255);
+    addNumber(grid, row++, QStringLiteral("EdChkDataNum"), tr("チェックするデータ数："), 1, 255);
+    addNumber(grid, row++, QStringLiteral("EdOUTPTime"), tr("LED&&ポート出力時間："), 1, 255, 10,
               QStringLiteral("× 50ms"));
-    addNumber(grid, row++, QStringLiteral("EdInputChkTime"), QStringLiteral("入力信号チェック時間："), 1, 255, 10,
+    addNumber(grid, row++, QStringLiteral("EdInputChkTime"), tr("入力信号チェック時間："), 1, 255, 10,
               QStringLiteral("× 10ms"));
-    addNumber(grid, row++, QStringLiteral("EdRetry"), QStringLiteral("リトライ回数："), 0, 255);
+    addNumber(grid, row++, QStringLiteral("EdRetry"), tr("リトライ回数："), 0, 255);
     if (reduced)
         return;
-    addNumber(grid, row++, QStringLiteral("EdAFIValue"), QStringLiteral("AFI値："), 0, 255, 16, QStringLiteral("(Hex)"));
+    addNumber(grid, row++, QStringLiteral("EdAFIValue"), tr("AFI値："), 0, 255, 16, QStringLiteral("(Hex)"));
     // The timers are unsigned 32-bit fields, and their boxes unsigned ones: a
     // stored FFFFFFFF shows as 4294967295, a typed negative entry becomes 0.
-    addNumber(grid, row++, QStringLiteral("EdTimer1"), QStringLiteral("ライト時のＡＣＫ待ち時間："), 0, 1000000, 10, t32);
-    addNumber(grid, row++, QStringLiteral("EdTimer2"), QStringLiteral("リード間隔時間："), 0, 1000000, 10, t32);
-    addNumber(grid, row++, QStringLiteral("EdTimer3"), QStringLiteral("ライト時のﾍﾞﾘﾌｧｲﾃﾞｰﾀ待ち時間："), 0, 1000000, 10,
+    addNumber(grid, row++, QStringLiteral("EdTimer1"), tr("ライト時のＡＣＫ待ち時間："), 0, 1000000, 10, t32);
+    addNumber(grid, row++, QStringLiteral("EdTimer2"), tr("リード間隔時間："), 0, 1000000, 10, t32);
+    addNumber(grid, row++, QStringLiteral("EdTimer3"), tr("ライト時のﾍﾞﾘﾌｧｲﾃﾞｰﾀ待ち時間："), 0, 1000000, 10,
               t32);
-    addNumber(grid, row++, QStringLiteral("EdTXOffTime1"), QStringLiteral("TX OFF時間："), 0, 255, 10,
+    addNumber(grid, row++, QStringLiteral("EdTXOffTime1"), tr("TX OFF時間："), 0, 255, 10,
               QStringLiteral("× 100 usec"));
-    addNumber(grid, row++, QStringLiteral("EdTimRegData"), QStringLiteral("タイミングレジスタ値："), 0, 255, 16,
+    addNumber(grid, row++, QStringLiteral("EdTimRegData"), tr("タイミングレジスタ値："), 0, 255, 16,
               QStringLiteral("Hex"));
-    addNumber(grid, row++, QStringLiteral("EdBlockSize"), QStringLiteral("ブロックサイズ："), 0, 255);
-    addNumber(grid, row++, QStringLiteral("EdmydBlockSize"), QStringLiteral("my-dブロックサイズ："), 0, 255);
-    addNumber(grid, row++, QStringLiteral("EdChkDataTime"), QStringLiteral("タイマー（未使用）："), 0, 255, 10,
+    addNumber(grid, row++, QStringLiteral("EdBlockSize"), tr("ブロックサイズ："), 0, 255);
+    addNumber(grid, row++, QStringLiteral("EdmydBlockSize"), tr("my-dブロックサイズ："), 0, 255);
+    addNumber(grid, row++, QStringLiteral("EdChkDataTime"), tr("タイマー（未使用）："), 0, 255, 10,
               QStringLiteral("× 200 msec"));
 }
 
 void ParamDialogBase::buildSwitch1Page()
 {
-    QWidget *page = addPage(QStringLiteral("メモリスイッチ１"));
+    QWidget *page = addPage(tr("メモリスイッチ１"));
     auto *outer = new QVBoxLayout(page);
     auto *modeRow = new QHBoxLayout;
-    modeRow->addWidget(new QLabel(QStringLiteral("出力モード（ロングレンジ）"), page));
+    modeRow->addWidget(new QLabel(tr("出力モード（ロングレンジ）"), page));
     modeRow->addWidget(addList(QStringLiteral("CBMode2"), {QStringLiteral("TX1"), QStringLiteral("TX2"),
                                                             QStringLiteral("TX1/TX2"), QStringLiteral("TX1+TX2")}));
     modeRow->addStretch(1);
@@ -235,83 +240,85 @@ void ParamDialogBase::buildSwitch1Page()
     auto *carrier = new QWidget(page);
     auto *carrierBox = new QVBoxLayout(carrier);
     carrierBox->setContentsMargins(0, 0, 0, 0);
-    carrierBox->addWidget(addGroup(QStringLiteral("RG5VCONT"), QStringLiteral("送信キャリアのON/OFF制御"),
-                                   {QStringLiteral("行わない"), QStringLiteral("行う")}));
-    carrierBox->addWidget(new QLabel(QStringLiteral("（トリガー、ポーリングモード時）"), carrier));
-    RadioGroup *ascii = addGroup(QStringLiteral("RGDCMDASCII"), QStringLiteral("'D'コマンド、アスキーフォーマット"),
-                                 {QStringLiteral("未対応"), QStringLiteral("対応")});
+    carrierBox->addWidget(addGroup(QStringLiteral("RG5VCONT"), tr("送信キャリアのON/OFF制御"),
+                                   {tr("行わない"), tr("行う")}));
+    carrierBox->addWidget(new QLabel(tr("（トリガー、ポーリングモード時）"), carrier));
+    RadioGroup *ascii = addGroup(QStringLiteral("RGDCMDASCII"), tr("'D'コマンド、アスキーフォーマット"),
+                                 {tr("未対応"), tr("対応")});
     ascii->setEnabled(false);
     placeGroups(grid, {carrier,
-                       addGroup(QStringLiteral("RGRF5VOFF_ST"), QStringLiteral("パワーダウンモード"),
-                                {QStringLiteral("ＯＦＦ"), QStringLiteral("ＯＮ")}),
-                       addGroup(QStringLiteral("RGBRCOMD"), QStringLiteral("ノーリードコマンド"),
-                                {QStringLiteral("未使用"), QStringLiteral("使用")}),
-                       addGroup(QStringLiteral("RGCHKDATANUM"), QStringLiteral("タグのデータ数チェック"),
-                                {QStringLiteral("しない"), QStringLiteral("する")}),
+                       addGroup(QStringLiteral("RGRF5VOFF_ST"), tr("パワーダウンモード"),
+                                {tr("ＯＦＦ"), tr("ＯＮ")}),
+                       addGroup(QStringLiteral("RGBRCOMD"), tr("ノーリードコマンド"),
+                                {tr("未使用"), tr("使用")}),
+                       addGroup(QStringLiteral("RGCHKDATANUM"), tr("タグのデータ数チェック"),
+                                {tr("しない"), tr("する")}),
                        ascii,
-                       addGroup(QStringLiteral("RGTWICECHK"), QStringLiteral("システム予約（０固定）"),
-                                {QStringLiteral("しない"), QStringLiteral("する")})});
+                       addGroup(QStringLiteral("RGTWICECHK"), tr("システム予約（０固定）"),
+                                {tr("しない"), tr("する")})});
 }
 
 void ParamDialogBase::buildSwitch2Page()
 {
-    QWidget *page = addPage(QStringLiteral("メモリスイッチ２"));
-    const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
-    RadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), QStringLiteral("スロット切り替え時間（i-code2対応）"),
-                                {QStringLiteral("固定"), QStringLiteral("指定時間")});
+    QWidget *page = addPage(tr("メモリスイッチ２"));
+    const QStringList noYes{tr("しない"), tr("する")};
+    RadioGroup *slot = addGroup(QStringLiteral("RGMemSw14"), tr("スロット切り替え時間（i-code2対応）"),
+                                {tr("固定"), tr("指定時間")});
     slot->setEnabled(false);
     placeGroups(pageGrid(page),
-                {addGroup(QStringLiteral("RGD_NOCHK"), QStringLiteral("データのフォーマットチェック"),
-                          {QStringLiteral("する"), QStringLiteral("しない")}),
-                 addGroup(QStringLiteral("RGMemSw9"), QStringLiteral("書込コマンドのｲﾝﾍﾞﾝﾄﾘ時のＡＦＩのチェック"), noYes),
-                 addGroup(QStringLiteral("RGMemSw10"), QStringLiteral("書込コマンド時オプションフラグを０とする"),
-                          {QStringLiteral("ｵﾌﾟｼｮﾝ１"), QStringLiteral("ｵﾌﾟｼｮﾝ０")}),
-                 addGroup(QStringLiteral("RGMemSw11"), QStringLiteral("書込コマンド時のUIDの使用"), noYes),
-                 addGroup(QStringLiteral("RGMemSw12"), QStringLiteral("書き込み後のべリファイ（ACK未受信時）"), noYes),
-                 addGroup(QStringLiteral("RGMemSw13"), QStringLiteral("タグの自動識別"), noYes), slot,
-                 addGroup(QStringLiteral("RGMemSw15"), QStringLiteral("パワーダウンモード時のモード"),
+                {addGroup(QStringLiteral("RGD_NOCHK"), tr("データのフォーマットチェック"),
+                          {tr("する"), tr("しない")}),
+                 addGroup(QStringLiteral("RGMemSw9"), tr("書込コマンドのｲﾝﾍﾞﾝﾄﾘ時のＡＦＩのチェック"), noYes),
+                 addGroup(QStringLiteral("RGMemSw10"), tr("書込コマンド時オプションフラグを０とする"),
+                          {tr("ｵﾌﾟｼｮﾝ１"), tr("ｵﾌﾟｼｮﾝ０")}),
+                 addGroup(QStringLiteral("RGMemSw11"), tr("書込コマンド時のUIDの使用"), noYes),
+                 addGroup(QStringLiteral("RGMemSw12"), tr("書き込み後のべリファイ（ACK未受信時）"), noYes),
+                 addGroup(QStringLiteral("RGMemSw13"), tr("タグの自動識別"), noYes), slot,
+                 addGroup(QStringLiteral("RGMemSw15"), tr("パワーダウンモード時のモード"),
                           {QStringLiteral("WAIT"), QStringLiteral("STOP")})});
 }
 
 void ParamDialogBase::buildSwitch3Page()
 {
-    QWidget *page = addPage(QStringLiteral("メモリースイッチ３"));
-    const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
+    QWidget *page = addPage(tr("メモリースイッチ３"));
+    const QStringList noYes{tr("しない"), tr("する")};
     placeGroups(pageGrid(page),
-                {addGroup(QStringLiteral("RGMemSW40"), QStringLiteral("ＩＯ３の機能選択"),
-                          {QStringLiteral("RS485制御"), QStringLiteral("エラー出力")}),
-                 addGroup(QStringLiteral("RGMemSW41"), QStringLiteral("Tag-it HF-I 2BlockWrite使用"),
-                          {QStringLiteral("使用しない"), QStringLiteral("使用する")}),
-                 addGroup(QStringLiteral("RGMemSW42"), QStringLiteral("インベントリコマンド間隔"),
-                          {QStringLiteral("高速"), QStringLiteral("等間隔")}),
-                 addGroup(QStringLiteral("RGMemSW43"), QStringLiteral("インベントリコマンド時のTXOFF"), noYes),
-                 addGroup(QStringLiteral("RGMemSW44"), QStringLiteral("アンチコリジョン時のTXOFF"), noYes),
-                 addGroup(QStringLiteral("RGMemSW45"), QStringLiteral("UIDを使用したCRCの計算"), noYes),
+                {addGroup(QStringLiteral("RGMemSW40"), tr("ＩＯ３の機能選択"),
+                          {tr("RS485制御"), tr("エラー出力")}),
+                 addGroup(QStringLiteral("RGMemSW41"), tr("Tag-it HF-I 2BlockWrite使用"),
+                          {tr("使用しない"), tr("使用する")}),
+                 addGroup(QStringLiteral("RGMemSW42"), tr("インベントリコマンド間隔"),
+                          {tr("高速"), tr("等間隔")}),
+                 addGroup(QStringLiteral("RGMemSW43"), tr("インベントリコマンド時のTXOFF"), noYes),
+                 addGroup(QStringLiteral("RGMemSW44"), tr("アンチコリジョン時のTXOFF"), noYes),
+                 addGroup(QStringLiteral("RGMemSW45"), tr("UIDを使用したCRCの計算"), noYes),
                  addGroup(QStringLiteral("RGMemSW46"), QStringLiteral("Timing Register"),
-                          {QStringLiteral("設定しない"), QStringLiteral("設定する")}),
-                 addGroup(QStringLiteral("RGMemSW47"), QStringLiteral("検波信号の出力"),
-                          {QStringLiteral("ＯＦＦ"), QStringLiteral("出力する")})});
+                          {tr("設定しない"), tr("設定する")}),
+                 addGroup(QStringLiteral("RGMemSW47"), tr("検波信号の出力"),
+                          {tr("ＯＦＦ"), tr("出力する")})});
 }
 
 void ParamDialogBase::buildPortsPage()
 {
-    QWidget *page = addPage(QStringLiteral("Ｉ／Ｏポートの設定"));
+    QWidget *page = addPage(tr("Ｉ／Ｏポートの設定"));
     auto *outer = new QVBoxLayout(page);
     auto *grid = new QGridLayout;
     outer->addLayout(grid);
     outer->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("入／出力ポート"), page), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("デフォルト値"), page), 0, 3);
-    static const char *const fixedUse[8] = {"LED", "トリガー", "RS485", nullptr, nullptr, nullptr, "ブザー", nullptr};
+    grid->addWidget(new QLabel(tr("入／出力ポート"), page), 0, 2);
+    grid->addWidget(new QLabel(tr("デフォルト値"), page), 0, 3);
+    static const char *const fixedUse[8] = {"LED", QT_TRANSLATE_NOOP("kx9::ParamDialogBase", "トリガー"), "RS485",
+                                            nullptr, nullptr, nullptr,
+                                            QT_TRANSLATE_NOOP("kx9::ParamDialogBase", "ブザー"), nullptr};
     for (int port = 1; port <= 8; ++port) {
         const int row = port;
-        grid->addWidget(new QLabel(QStringLiteral("Ｉ／Ｏポート") + QChar(0xFF10 + port), page), row, 0);
+        grid->addWidget(new QLabel(tr("Ｉ／Ｏポート%1").arg(CaptionDigit(port)), page), row, 0);
         if (const char *use = fixedUse[port - 1])
             grid->addWidget(addGroup(QStringLiteral("RGPORTSEL%1").arg(port), QString(),
-                                     {QString::fromUtf8(use), QStringLiteral("ポート")}),
+                                     {tr(use), tr("ポート")}),
                             row, 1);
         grid->addWidget(addGroup(QStringLiteral("RGPORTIO%1").arg(port), QString(),
-                                 {QStringLiteral("入力"), QStringLiteral("出力")}),
+                                 {tr("入力"), tr("出力")}),
                         row, 2);
         grid->addWidget(addGroup(QStringLiteral("RGPORTDefault%1").arg(port), QString(),
                                  {QStringLiteral("0"), QStringLiteral("1")}),
@@ -321,27 +328,27 @@ void ParamDialogBase::buildPortsPage()
 
 void ParamDialogBase::buildSwitch5Page(bool reduced)
 {
-    QWidget *page = addPage(QStringLiteral("メモリースイッチ５"));
-    const QStringList noYes{QStringLiteral("しない"), QStringLiteral("する")};
-    const QStringList offOn{QStringLiteral("無効"), QStringLiteral("有効")};
-    RadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("ビット６"), kZeroOne)
-                               : addGroup(QStringLiteral("RGMemSW56"), QStringLiteral("通信スピード 9600bps/38.4kbps"),
+    QWidget *page = addPage(tr("メモリースイッチ５"));
+    const QStringList noYes{tr("しない"), tr("する")};
+    const QStringList offOn{tr("無効"), tr("有効")};
+    RadioGroup *bit6 = reduced ? addGroup(QStringLiteral("RGMemSW56"), tr("ビット６"), zeroOne())
+                               : addGroup(QStringLiteral("RGMemSW56"), tr("通信スピード 9600bps/38.4kbps"),
                                           {QStringLiteral("9600"), QStringLiteral("38.4")});
     placeGroups(pageGrid(page),
-                {addGroup(QStringLiteral("RGMemSW50"), QStringLiteral("1BlockRead/Write時リトライする（P25）"), noYes),
-                 addGroup(QStringLiteral("RGMemSW51"), QStringLiteral("スレッシュホールドの設定を行う for AM"), offOn),
-                 addGroup(QStringLiteral("RGMemSW52"), QStringLiteral("アンチコリジョン時のデータ長０の処理"), offOn),
-                 addGroup(QStringLiteral("RGMemSW53"), QStringLiteral("スロット切替EOF制御(P45,P55)"),
+                {addGroup(QStringLiteral("RGMemSW50"), tr("1BlockRead/Write時リトライする（P25）"), noYes),
+                 addGroup(QStringLiteral("RGMemSW51"), tr("スレッシュホールドの設定を行う for AM"), offOn),
+                 addGroup(QStringLiteral("RGMemSW52"), tr("アンチコリジョン時のデータ長０の処理"), offOn),
+                 addGroup(QStringLiteral("RGMemSW53"), tr("スロット切替EOF制御(P45,P55)"),
                           {QStringLiteral("10%/100%"), QStringLiteral("100%")}),
-                 addGroup(QStringLiteral("RGMemSW54"), QStringLiteral("自励式ブザーの使用"), noYes),
-                 addGroup(QStringLiteral("RGMemSW55"), QStringLiteral("インベントリ時のトリガー入力"), offOn), bit6,
-                 addGroup(QStringLiteral("RGMemSW57"), QStringLiteral("ビット７"), kZeroOne)});
+                 addGroup(QStringLiteral("RGMemSW54"), tr("自励式ブザーの使用"), noYes),
+                 addGroup(QStringLiteral("RGMemSW55"), tr("インベントリ時のトリガー入力"), offOn), bit6,
+                 addGroup(QStringLiteral("RGMemSW57"), tr("ビット７"), zeroOne())});
 }
 
 void ParamDialogBase::buildSwitch6Page()
 {
-    QWidget *page = addPage(QStringLiteral("メモリースイッチ６"));
-    const QStringList offOn{QStringLiteral("無効"), QStringLiteral("有効")};
+    QWidget *page = addPage(tr("メモリースイッチ６"));
+    const QStringList offOn{tr("無効"), tr("有効")};
     auto *outer = new QVBoxLayout(page);
     auto *antenna = new QGridLayout;
     outer->addLayout(antenna);
@@ -349,16 +356,16 @@ void ParamDialogBase::buildSwitch6Page()
     outer->addLayout(grid);
     outer->addStretch(1);
     // The number box sits on the page so its label lines up with it.
-    addNumber(antenna, 0, QStringLiteral("EdSelAntena"), QStringLiteral("アンテナの選択："), 0, 7, 16);
+    addNumber(antenna, 0, QStringLiteral("EdSelAntena"), tr("アンテナの選択："), 0, 7, 16);
     antenna->setColumnStretch(3, 1);
-    placeGroups(grid, {addGroup(QStringLiteral("RGMemSW60"), QStringLiteral("外部アンテナの自動切り替え機能"), offOn),
-                       addGroup(QStringLiteral("RGMemSW64"), QStringLiteral("自動切替のポートの選択(P45,P55)"),
-                                {QStringLiteral("通常ポート"), QStringLiteral("拡張ポート")}),
-                       addGroup(QStringLiteral("RGMemSW65"), QStringLiteral("カスケード接続"),
-                                {QStringLiteral("しない"), QStringLiteral("する")}),
-                       addGroup(QStringLiteral("RGMemSW66"), QStringLiteral("自動切り替え時のパワー制御"),
-                                {QStringLiteral("行う"), QStringLiteral("行わない")}),
-                       addGroup(QStringLiteral("RGMemSW67"), QStringLiteral("アンテナのIDを出力する（識別機能有効）"),
+    placeGroups(grid, {addGroup(QStringLiteral("RGMemSW60"), tr("外部アンテナの自動切り替え機能"), offOn),
+                       addGroup(QStringLiteral("RGMemSW64"), tr("自動切替のポートの選択(P45,P55)"),
+                                {tr("通常ポート"), tr("拡張ポート")}),
+                       addGroup(QStringLiteral("RGMemSW65"), tr("カスケード接続"),
+                                {tr("しない"), tr("する")}),
+                       addGroup(QStringLiteral("RGMemSW66"), tr("自動切り替え時のパワー制御"),
+                                {tr("行う"), tr("行わない")}),
+                       addGroup(QStringLiteral("RGMemSW67"), tr("アンテナのIDを出力する（識別機能有効）"),
                                 offOn)});
 }
 
@@ -367,12 +374,12 @@ void ParamDialogBase::buildSwitch6Page()
 TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) : ParamDialogBase(ctx, parent)
 {
     setObjectName(QStringLiteral("TAllSetRom1Dlg"));
-    setWindowTitle(QStringLiteral("R/WのEEPROMの設定"));
+    setWindowTitle(tr("R/WのEEPROMの設定"));
     auto *top = new QVBoxLayout(this);
     auto *fileRow = new QHBoxLayout;
     EdFName = new QLineEdit(this);
     EdFName->setObjectName(QStringLiteral("EdFName"));
-    auto *fileLabel = new QLabel(QStringLiteral("設定ファイル"), this);
+    auto *fileLabel = new QLabel(tr("設定ファイル"), this);
     fileLabel->setBuddy(EdFName);
     fileRow->addWidget(fileLabel);
     fileRow->addWidget(EdFName, 1);
@@ -382,9 +389,9 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
     buildCodesPage(false);
 
     {
-        QWidget *page = addPage(QStringLiteral("S6700制御モード"));
+        QWidget *page = addPage(tr("S6700制御モード"));
         auto *grid = pageGrid(page);
-        RadioGroup *tag = addGroup(QStringLiteral("RGTag"), QStringLiteral("タグの選択"),
+        RadioGroup *tag = addGroup(QStringLiteral("RGTag"), tr("タグの選択"),
                                         {QStringLiteral("Direct Mode"), QStringLiteral("ISO14443(A)"),
                                          QStringLiteral("ISO15693(1/4)"), QStringLiteral("Reserved"),
                                          QStringLiteral("Tag-it"), QStringLiteral("Reserved"),
@@ -403,32 +410,32 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
     }
 
     {
-        QWidget *page = addPage(QStringLiteral("動作モード"));
+        QWidget *page = addPage(tr("動作モード"));
         auto *outer = new QVBoxLayout(page);
         auto *grid = new QGridLayout;
         outer->addLayout(grid);
         outer->addStretch(1);
         QStringList modes;
         for (const ModeCodeItem &m : ModeCodes())
-            modes << QString::fromUtf8(m.text);
-        grid->addWidget(new QLabel(QStringLiteral("動作モード："), page), 0, 0);
+            modes << QCoreApplication::translate("kx9::ModeCodes", m.text);
+        grid->addWidget(new QLabel(tr("動作モード："), page), 0, 0);
         grid->addWidget(addList(QStringLiteral("ComboBox1"), modes), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("ポート状態："), page), 1, 0);
-        grid->addWidget(addGroup(QStringLiteral("RGAntiCol"), QStringLiteral("アンチコリジョン"),
-                                 {QStringLiteral("単独読み取り"), QStringLiteral("複数同時読み取り")}),
+        grid->addWidget(new QLabel(tr("ポート状態："), page), 1, 0);
+        grid->addWidget(addGroup(QStringLiteral("RGAntiCol"), tr("アンチコリジョン"),
+                                 {tr("単独読み取り"), tr("複数同時読み取り")}),
                         1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("読み取りﾓｰﾄﾞ ："), page), 2, 0);
-        grid->addWidget(addGroup(QStringLiteral("GbReadMode"), QStringLiteral("読み取りモード"),
-                                 {QStringLiteral("シングル読み取り"), QStringLiteral("連続読み取り")}),
+        grid->addWidget(new QLabel(tr("読み取りﾓｰﾄﾞ ："), page), 2, 0);
+        grid->addWidget(addGroup(QStringLiteral("GbReadMode"), tr("読み取りモード"),
+                                 {tr("シングル読み取り"), tr("連続読み取り")}),
                         2, 1);
-        grid->addWidget(addGroup(QStringLiteral("GbBuzzer"), QStringLiteral("ブザー"),
-                                 {QStringLiteral("鳴らさない"), QStringLiteral("鳴らす")}),
+        grid->addWidget(addGroup(QStringLiteral("GbBuzzer"), tr("ブザー"),
+                                 {tr("鳴らさない"), tr("鳴らす")}),
                         3, 1);
-        grid->addWidget(new QLabel(QStringLiteral("送信データﾞ ："), page), 4, 0);
-        grid->addWidget(addGroup(QStringLiteral("RGTxData"), QStringLiteral("送信データ"),
-                                 {QStringLiteral("ユーザーデータのみ"), QStringLiteral("ユーザーデータ＋ＵＩＤ")}),
+        grid->addWidget(new QLabel(tr("送信データﾞ ："), page), 4, 0);
+        grid->addWidget(addGroup(QStringLiteral("RGTxData"), tr("送信データ"),
+                                 {tr("ユーザーデータのみ"), tr("ユーザーデータ＋ＵＩＤ")}),
                         4, 1);
-        grid->addWidget(new QLabel(QStringLiteral("通信スピード："), page), 5, 0);
+        grid->addWidget(new QLabel(tr("通信スピード："), page), 5, 0);
         grid->addWidget(addList(QStringLiteral("CBSpeed"), SpeedItems(true)), 5, 1);
     }
 
@@ -440,27 +447,27 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
     buildSwitch6Page();
 
     {
-        QWidget *page = addPage(QStringLiteral("ScanModeの設定"));
+        QWidget *page = addPage(tr("ScanModeの設定"));
         auto *outer = new QVBoxLayout(page);
         auto *numbers = new QGridLayout;
         outer->addLayout(numbers);
-        addNumber(numbers, 0, QStringLiteral("EdScanM_mode"), QStringLiteral("スキャンモード："), 0, 16, 16);
+        addNumber(numbers, 0, QStringLiteral("EdScanM_mode"), tr("スキャンモード："), 0, 16, 16);
         numbers->setColumnStretch(3, 1);
         auto *grid = new QGridLayout;
         outer->addLayout(grid);
         outer->addStretch(1);
-        placeGroups(grid, {addGroup(QStringLiteral("RGEdScanM_bit4"), QStringLiteral("ビット４"), kZeroOne),
-                           addGroup(QStringLiteral("RGEdScanM_bit5"), QStringLiteral("TX1, TX2 同時出力禁止"), kZeroOne),
-                           addGroup(QStringLiteral("RGEdScanM_bit6"), QStringLiteral("1/4 禁止"), kZeroOne),
-                           addGroup(QStringLiteral("RGEdScanM_bit7"), QStringLiteral("100%禁止　10%のみ"), kZeroOne)});
+        placeGroups(grid, {addGroup(QStringLiteral("RGEdScanM_bit4"), tr("ビット４"), zeroOne()),
+                           addGroup(QStringLiteral("RGEdScanM_bit5"), tr("TX1, TX2 同時出力禁止"), zeroOne()),
+                           addGroup(QStringLiteral("RGEdScanM_bit6"), tr("1/4 禁止"), zeroOne()),
+                           addGroup(QStringLiteral("RGEdScanM_bit7"), tr("100%禁止　10%のみ"), zeroOne())});
     }
 
     {
-        QWidget *page = addPage(QStringLiteral("切替基板カスケード接続"));
+        QWidget *page = addPage(tr("切替基板カスケード接続"));
         QGridLayout *grid = pageGrid(page);
-        addNumber(grid, 0, QStringLiteral("EdChgWaitTime"), QStringLiteral("切り替え後のウエイト時間"), 0, 8, 10,
+        addNumber(grid, 0, QStringLiteral("EdChgWaitTime"), tr("切り替え後のウエイト時間"), 0, 8, 10,
                   QStringLiteral("ms"));
-        grid->addWidget(new QLabel(QStringLiteral("使用するアンテナ数（0-8[0:未使用時]）"), page), 1, 0, 1, 3);
+        grid->addWidget(new QLabel(tr("使用するアンテナ数（0-8[0:未使用時]）"), page), 1, 0, 1, 3);
         addAntennaOutputs(grid);
     }
 
@@ -469,7 +476,7 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
     addRfLoopPage();
 
     {
-        QWidget *page = addPage(QStringLiteral("その他EEPROM2"));
+        QWidget *page = addPage(tr("その他EEPROM2"));
         auto *outer = new QVBoxLayout(page);
         auto *grid = new QGridLayout;
         outer->addLayout(grid);
@@ -481,18 +488,18 @@ TAllSetRom1Dlg::TAllSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) :
             controls_.remove(name);
             return e;
         };
-        IntEdit *mem5 = loose(0, QStringLiteral("EdMem5"), QStringLiteral("アドレス５"));
+        IntEdit *mem5 = loose(0, QStringLiteral("EdMem5"), tr("アドレス５"));
         mem5->setVisible(false);
         if (auto *l = qobject_cast<QLabel *>(grid->itemAtPosition(0, 0)->widget()))
             l->setVisible(false);
-        addNumber(grid, 1, QStringLiteral("EdMem6"), QStringLiteral("アドレス６"), 0, 65535, 16);
-        addNumber(grid, 2, QStringLiteral("EdMem7"), QStringLiteral("アドレス７"), 0, 65535, 16);
-        addNumber(grid, 3, QStringLiteral("EdMem8"), QStringLiteral("アドレス８"), 0, 65535, 16);
-        loose(4, QStringLiteral("EdMem9"), QStringLiteral("アドレス９"))->setEnabled(false);
-        addNumber(grid, 5, QStringLiteral("EdMem10"), QStringLiteral("アドレス１０"), 0, 65535, 16);
+        addNumber(grid, 1, QStringLiteral("EdMem6"), tr("アドレス６"), 0, 65535, 16);
+        addNumber(grid, 2, QStringLiteral("EdMem7"), tr("アドレス７"), 0, 65535, 16);
+        addNumber(grid, 3, QStringLiteral("EdMem8"), tr("アドレス８"), 0, 65535, 16);
+        loose(4, QStringLiteral("EdMem9"), tr("アドレス９"))->setEnabled(false);
+        addNumber(grid, 5, QStringLiteral("EdMem10"), tr("アドレス１０"), 0, 65535, 16);
     }
 
-    BtDefault = new QPushButton(QStringLiteral("デフォルト(&I)"), this);
+    BtDefault = new QPushButton(tr("デフォルト(&I)"), this);
     BtDefault->setObjectName(QStringLiteral("BtDefault"));
     BtLoad = new QPushButton(QStringLiteral("Load"), this);
     BtLoad->setObjectName(QStringLiteral("BtLoad"));
@@ -540,8 +547,9 @@ ParamArea2 TAllSetRom1Dlg::TakeParamArea2() const
 
 void TAllSetRom1Dlg::hideAreaTwoPages()
 {
-    for (const QString &title : {QStringLiteral("切替基板カスケード接続"), QStringLiteral("MemSw7"), QStringLiteral("MemSw8"),
-                                 QStringLiteral("RFLOOPモード"), QStringLiteral("その他EEPROM2")})
+    // The titles as the pages were given them, in the language in use.
+    for (const QString &title : {tr("切替基板カスケード接続"), QStringLiteral("MemSw7"), QStringLiteral("MemSw8"),
+                                 RfLoopPage::title(), tr("その他EEPROM2")})
         for (int i = 0; i < PageControl1->count(); ++i)
             if (PageControl1->tabText(i) == title)
                 PageControl1->setTabVisible(i, false);
@@ -616,7 +624,7 @@ void TAllSetRom1Dlg::BtSaveClick()
     QString why;
     if (!WriteSettingsFile(path, block, ver121, &why))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("設定ファイルを保存できませんでした。元のファイルは変更されていません。\n%1\n%2")
+                             tr("設定ファイルを保存できませんでした。元のファイルは変更されていません。\n%1\n%2")
                                  .arg(path, why));
 }
 
@@ -636,7 +644,7 @@ void TAllSetRom1Dlg::showCheck(const SettingsCheck &check)
 void TAllSetRom1Dlg::BtCheck1Click()
 {
     if (EdFName->text().isEmpty()) {
-        message(QStringLiteral("設定ファイル情報が読み込まれていません！！"));
+        message(tr("設定ファイル情報が読み込まれていません！！"));
         return;
     }
     const bool ver121 = ctx_.options && ctx_.options->fVER121 != 0;
@@ -651,7 +659,7 @@ void TAllSetRom1Dlg::BtCheck1Click()
         read = ctx_.readReader(reader);
     }
     if (!read) {
-        message(QStringLiteral("NG: 設定値は一致しませんでした"));
+        message(tr("NG: 設定値は一致しませんでした"));
         return;
     }
     const SettingsCheck check = CompareWithFile(reader, fileData_, ver121, p15);
@@ -659,7 +667,7 @@ void TAllSetRom1Dlg::BtCheck1Click()
     if (!check.area2.isEmpty())
         ShowParamArea2(reader.area2);
     showCheck(check);
-    message(check.equal ? QStringLiteral("OK: 設定値は一致しました") : QStringLiteral("NG: 設定値は一致しませんでした"));
+    message(check.equal ? tr("OK: 設定値は一致しました") : tr("NG: 設定値は一致しませんでした"));
 }
 
 // ---------------------------------------------------------------- reduced dialog
@@ -667,18 +675,18 @@ void TAllSetRom1Dlg::BtCheck1Click()
 TSetRom1Dlg::TSetRom1Dlg(const ParamDialogContext &ctx, QWidget *parent) : ParamDialogBase(ctx, parent)
 {
     setObjectName(QStringLiteral("TSetRom1Dlg"));
-    setWindowTitle(QStringLiteral("ダイアログ"));
+    setWindowTitle(tr("ダイアログ"));
     auto *top = new QVBoxLayout(this);
     top->addWidget(PageControl1, 1);
     buildCodesPage(true);
-    addPage(QStringLiteral("動作モード"));
+    addPage(tr("動作モード"));
     buildSwitch1Page();
     buildSwitch2Page();
     buildSwitch3Page();
     buildPortsPage();
     buildSwitch5Page(true);
     buildSwitch6Page();
-    BtDefault = new QPushButton(QStringLiteral("デフォルト(&I)"), this);
+    BtDefault = new QPushButton(tr("デフォルト(&I)"), this);
     BtDefault->setObjectName(QStringLiteral("BtDefault"));
     addButtons({BtDefault});
     connect(BtDefault, &QPushButton::clicked, this, &TSetRom1Dlg::BtDefaultClick);

@@ -13,6 +13,10 @@ namespace kx9 {
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::ParamIo)
+};
+
 bool readInto(TTComXDlg &comm, bool area2, uint8_t *area, int size, int firstWord, int count)
 {
     QByteArray words;
@@ -91,7 +95,7 @@ bool ExportReaderSettings(ActionHost &host, bool rom121, const QString &folder)
         // must see why there is none. The module's log writer ignores the
         // log switch, as the reply wait's own NACK and time-out lines do.
         const QStringList lines{QString::fromUtf8(error),
-                                QStringLiteral("%1 は書き込みませんでした（リーダーから読み込めません）").arg(path)};
+                                Text::tr("%1 は書き込みませんでした（リーダーから読み込めません）").arg(path)};
         for (const QString &line : lines) {
             if (comm)
                 comm->CommLog(line);
@@ -110,7 +114,7 @@ bool ExportReaderSettings(ActionHost &host, bool rom121, const QString &folder)
     QString why;
     if (!WriteSettingsFile(path, block, host.appOptions().fVER121 != 0, &why)) {
         QMessageBox::warning(host.hostWindow(), QStringLiteral("KX9RWConf.KXI"),
-                             QStringLiteral("設定ファイルを保存できませんでした。元のファイルは変更されていません。\n%1\n%2")
+                             Text::tr("設定ファイルを保存できませんでした。元のファイルは変更されていません。\n%1\n%2")
                                  .arg(path, why));
         return false;
     }

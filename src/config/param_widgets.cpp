@@ -1,9 +1,19 @@
 #include "config/param_widgets.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
 
 namespace kx9 {
+
+QString CaptionDigit(int n)
+{
+    // The ten digits as the language in use writes them in a caption.
+    const QString digits = QCoreApplication::translate("kx9::CaptionDigit", "０１２３４５６７８９");
+    if (n < 0 || n > 9)
+        return QString::number(n);
+    return digits.size() == 10 ? digits.mid(n, 1) : QString(QChar(0xFF10 + n));
+}
 
 QColor ColorFromCode(int code, const QPalette &palette)
 {

@@ -1,6 +1,8 @@
 #pragma once
-// The colours a comparison paints the parameter dialogs' controls with.
+// The colours a comparison paints the parameter dialogs' controls with, and
+// the digits their numbered captions use.
 #include <QColor>
+#include <QString>
 
 class QPalette;
 class QWidget;
@@ -15,5 +17,9 @@ QColor ColorFromCode(int code, const QPalette &palette);
 // Paints the background of a control (number box, list, radio group) in
 // `color`, the way the dialogs show a comparison.
 void SetControlColor(QWidget *control, const QColor &color);
+
+// The digit 0-9 that numbers a caption ("アンテナ１出力", "Ｉ／Ｏポート３"):
+// full-width in the Japanese texts, an ASCII digit in the English ones.
+QString CaptionDigit(int n);
 
 } // namespace kx9

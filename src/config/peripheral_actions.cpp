@@ -25,8 +25,8 @@ PeripheralActions::PeripheralActions(ActionHost &host, QObject *parent) : QObjec
 void PeripheralActions::MnSetBuz1Click(bool askNumber)
 {
     int sound = 0;
-    if (askNumber && !AskNumber(host_.hostWindow(), QStringLiteral("ブザーＮＯの設定"),
-                                QStringLiteral("ＮＯを入力してください"), 10, 0, 8, sound))
+    if (askNumber && !AskNumber(host_.hostWindow(), tr("ブザーＮＯの設定"),
+                                tr("ＮＯを入力してください"), 10, 0, 8, sound))
         return;
     if (TTComXDlg *c = comm())
         c->Buzzer_Command(uint8_t(sound));
@@ -48,10 +48,10 @@ void PeripheralActions::MnIOPORT1InClick() { comm()->Port_Read_Command(); }
 void PeripheralActions::MnIOPORT2InClick()
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("汎用ポートの設定"));
-    dlg.STTitle1->setText(QStringLiteral("ポートの指示(HEX)"));
+    dlg.setWindowTitle(tr("汎用ポートの設定"));
+    dlg.STTitle1->setText(tr("ポートの指示(HEX)"));
     SetBox(dlg.IntEd1, 16, 0, 0xFF, 0);
-    dlg.STTitle2->setText(QStringLiteral("ポートの設定値(HEX)"));
+    dlg.STTitle2->setText(tr("ポートの設定値(HEX)"));
     SetBox(dlg.IntEd2, 16, 0, 0xFF, 0);
     HideField(dlg.STTitle3, dlg.EdString);
     if (dlg.exec() != kModalOk)
@@ -67,7 +67,7 @@ void PeripheralActions::MnSimpleReadClick()
     TTComXDlg *c = comm();
     c->Simple_Read_Command();
     if (!c->WaitAnyReply()) {
-        host_.AppLog(QStringLiteral("コマンドエラー"));
+        host_.AppLog(tr("コマンドエラー"));
         return;
     }
     // A copy: the reassembly buffer is the receiver's.
@@ -81,14 +81,14 @@ void PeripheralActions::MnSimpleReadClick()
     };
     switch (f.kind()) {
     case '1':
-        host_.AppLog(QStringLiteral("NAK 受信"));
+        host_.AppLog(tr("NAK 受信"));
         break;
     case 'D':
-        host_.AppLog(QStringLiteral("D_command 受信"));
+        host_.AppLog(tr("D_command 受信"));
         host_.AppLog(text(data));
         break;
     case 'd': {
-        host_.AppLog(QStringLiteral("d_command 受信"));
+        host_.AppLog(tr("d_command 受信"));
         // The UID most significant byte first; a report shorter than a UID
         // shows the bytes it has, never bytes it did not bring.
         host_.AppLog(UidText(data.left(8)));
@@ -96,7 +96,7 @@ void PeripheralActions::MnSimpleReadClick()
         break;
     }
     default:
-        host_.AppLog(QStringLiteral("コマンドエラー"));
+        host_.AppLog(tr("コマンドエラー"));
         break;
     }
 }
@@ -108,8 +108,8 @@ void PeripheralActions::MnSelAntenaClick()
     if (!c->SELANTENA_CMD_O(antenna))
         return;   // the wait has said why
     int chosen = antenna;
-    if (!AskNumber(host_.hostWindow(), QStringLiteral("アンテナの選択[0-7]"),
-                   QStringLiteral("アンテナの番号（アンテナ 1-->0）"), 10, 0, 63, chosen))
+    if (!AskNumber(host_.hostWindow(), tr("アンテナの選択[0-7]"),
+                   tr("アンテナの番号（アンテナ 1-->0）"), 10, 0, 63, chosen))
         return;
     if (!(c = comm()))
         return;
@@ -120,11 +120,11 @@ void PeripheralActions::MnSelAntenaClick()
 void PeripheralActions::MnReadRAM1Click()
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("ＲＡＭデータの取得"));
-    dlg.STTitle1->setText(QStringLiteral("アドレス(HEX)"));
+    dlg.setWindowTitle(tr("ＲＡＭデータの取得"));
+    dlg.STTitle1->setText(tr("アドレス(HEX)"));
     SetBox(dlg.IntEd1, 16, 0, 0xFFFF, 0);
     HideField(dlg.STTitle2, dlg.IntEd2);
-    dlg.STTitle3->setText(QStringLiteral("データ長"));
+    dlg.STTitle3->setText(tr("データ長"));
     SetBox(dlg.IntEd3, 10, 1, 4, 1);
     if (dlg.exec() != kModalOk)
         return;
@@ -135,9 +135,9 @@ void PeripheralActions::MnReadRAM1Click()
 void PeripheralActions::MnWriteRAM1Click()
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("ＲＡＭデータの設定(HEX)"));
-    dlg.STTitle1->setText(QStringLiteral("アドレス（HEX）"));
-    dlg.STTitle2->setText(QStringLiteral("書き込むデータ(HEX)"));
+    dlg.setWindowTitle(tr("ＲＡＭデータの設定(HEX)"));
+    dlg.STTitle1->setText(tr("アドレス（HEX）"));
+    dlg.STTitle2->setText(tr("書き込むデータ(HEX)"));
     // Both take full 32-bit values.
     IntEdit *address = dlg.IntEd1;
     IntEdit *value = dlg.IntEd2;
@@ -146,7 +146,7 @@ void PeripheralActions::MnWriteRAM1Click()
         b->setRange(0, IntEdit::kUnsignedMax);
         b->setValue(0);
     }
-    dlg.STTitle3->setText(QStringLiteral("データ長"));
+    dlg.STTitle3->setText(tr("データ長"));
     SetBox(dlg.IntEd3, 10, 1, 4, 1);
     if (dlg.exec() != kModalOk)
         return;
@@ -163,12 +163,12 @@ void PeripheralActions::MnPolWrite1Click()
     AppOptions &o = host_.appOptions();
     MainState &st = host_.mainState();
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("設定値の入力"));
-    dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
+    dlg.setWindowTitle(tr("設定値の入力"));
+    dlg.STTitle1->setText(tr("ブロックＮＯ"));
     SetBox(dlg.IntEd1, 10, 0, 255, st.MultiFirstBlock);
-    dlg.STTitle2->setText(QStringLiteral("ポーリング時間(*10ms)"));
+    dlg.STTitle2->setText(tr("ポーリング時間(*10ms)"));
     SetBox(dlg.IntEd2, 10, 0, 255, 500);   // the box's range makes it 255
-    dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
+    dlg.STTitle3->setText(tr("データ（文字列）"));
     dlg.EdString->setText(st.LastDataText);
     if (dlg.exec() != kModalOk)
         return;

@@ -1,5 +1,6 @@
 #include "config/peripheral_dialogs.h"
 
+#include "config/param_widgets.h"
 #include "ui/dialog_parts.h"
 #include "ui/input_dialogs.h"
 #include "ui/int_edit.h"
@@ -16,17 +17,17 @@ namespace kx9 {
 TLEDContDlg::TLEDContDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TLEDContDlg"));
-    setWindowTitle(QStringLiteral("LED制御"));
+    setWindowTitle(tr("LED制御"));
     auto *top = new QVBoxLayout(this);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("LEDの選択"),
-                                 {QStringLiteral("緑"), QStringLiteral("赤")}, 0, this);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("LEDの選択"),
+                                 {tr("緑"), tr("赤")}, 0, this);
     top->addWidget(RadioGroup1);
     auto *grid = new QGridLayout;
     top->addLayout(grid);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("指定時間ON/OFF"), QStringLiteral("点滅"), QStringLiteral("常時ON/OFF")});
-    auto *modeLabel = new QLabel(QStringLiteral("動作モード"), this);
+    ComboBox1->addItems({tr("指定時間ON/OFF"), tr("点滅"), tr("常時ON/OFF")});
+    auto *modeLabel = new QLabel(tr("動作モード"), this);
     modeLabel->setBuddy(ComboBox1);
     grid->addWidget(modeLabel, 0, 0);
     grid->addWidget(ComboBox1, 0, 1);
@@ -34,14 +35,14 @@ TLEDContDlg::TLEDContDlg(QWidget *parent) : QDialog(parent)
     EdTime->setObjectName(QStringLiteral("EdTime"));
     // The box has no limit of its own: the command takes the low 8 bits.
     EdTime->setRange(0, INT_MAX);
-    auto *timeLabel = new QLabel(QStringLiteral("点灯時間／ON/OFF"), this);
+    auto *timeLabel = new QLabel(tr("点灯時間／ON/OFF"), this);
     timeLabel->setBuddy(EdTime);
     grid->addWidget(timeLabel, 1, 0);
     grid->addWidget(EdTime, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("（時間：*50ms、ON->1,OFF->0）"), this), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("（時間：*50ms、ON->1,OFF->0）"), this), 2, 0, 1, 2);
 
     top->addLayout(
-        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
+        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("OK"), tr("キャンセル"), ButtonNames::OKBtn));
 
     RadioGroup1->setItemIndex(0);
     ComboBox1->setCurrentIndex(0);
@@ -56,15 +57,15 @@ int TLEDContDlg::time() const { return EdTime->value(); }
 TRYSelDlg::TRYSelDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TRYSelDlg"));
-    setWindowTitle(QStringLiteral("アンテナの選択"));
+    setWindowTitle(tr("アンテナの選択"));
     auto *top = new QVBoxLayout(this);
     QStringList items;
     for (int i = 1; i <= 8; ++i)
-        items << QStringLiteral("アンテナ") + QChar(0xFF10 + i);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("アンテナの選択"), items, 2, this);
+        items << tr("アンテナ%1").arg(CaptionDigit(i));
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("アンテナの選択"), items, 2, this);
     top->addWidget(RadioGroup1);
     top->addLayout(
-        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
+        OkCancelRow(this, OKBtn, CancelBtn, tr("設定"), tr("キャンセル"), ButtonNames::OKBtn));
     RadioGroup1->setItemIndex(0);
 }
 

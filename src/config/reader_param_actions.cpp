@@ -12,6 +12,7 @@
 #include "link/event_wait.h"
 #include "link/options.h"
 #include "ui/input_dialogs.h"
+#include "ui/rf_loop_page.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -41,11 +42,11 @@ bool ReaderParamActions::rwParamSequence()
     TTComXDlg *c = comm();
     uint8_t code = 0, mode2 = 0, flags = 0;
     if (!c->DousaModeSet_O(code, mode2, flags)) {
-        message(QStringLiteral("リーダーライターとの通信が出来ません、接続を確認してください"));
+        message(tr("リーダーライターとの通信が出来ません、接続を確認してください"));
         return false;
     }
     if (code != 0x00) {
-        message(QStringLiteral("コマンドモードに変更してから、再実行してください"));
+        message(tr("コマンドモードに変更してから、再実行してください"));
         return true;   // nothing failed: the query itself was answered
     }
     const bool rom121 = c->RomVersionCompare(121) >= 0;
@@ -149,7 +150,7 @@ void ReaderParamActions::BtSetCascadeClick(QWidget *over)
     TSetEEPROM2Dlg dlg(ctx, over);
     // Only the antenna outputs: the other pages show the form as it is made
     // and are neither filled nor read back.
-    for (const QString &title : {QStringLiteral("RFLOOPモード"), QStringLiteral("MemSw7"), QStringLiteral("MemSw8")})
+    for (const QString &title : {RfLoopPage::title(), QStringLiteral("MemSw7"), QStringLiteral("MemSw8")})
         for (int i = 0; i < dlg.PageControl1->count(); ++i)
             if (dlg.PageControl1->tabText(i) == title)
                 dlg.PageControl1->setTabVisible(i, false);

@@ -17,7 +17,7 @@ namespace kx9 {
 TParamSet3Dlg::TParamSet3Dlg(bool rom121, QWidget *parent) : QDialog(parent), rom121_(rom121)
 {
     setObjectName(QStringLiteral("TParamSet3Dlg"));
-    setWindowTitle(QStringLiteral("R/Wのパラメータ設定"));
+    setWindowTitle(tr("R/Wのパラメータ設定"));
     auto *top = new QVBoxLayout(this);
     Panel1 = new ClickPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -40,30 +40,30 @@ TParamSet3Dlg::TParamSet3Dlg(bool rom121, QWidget *parent) : QDialog(parent), ro
         ++row;
         return g;
     };
-    EdRWID = number("EdRWID", QStringLiteral("R/WのID（RS485使用時以外は,0を設定）[0-255]"), 10);
-    EdRetryNum = number("EdRetryNum", QStringLiteral("リトライ回数（２で１回リトライを行う）"), 10);
-    EdBlockSize = number("EdBlockSize", QStringLiteral("ブロックサイズ(Tag-it HFI, I-code SLIの場合は4)"), 10);
-    EdAFI = number("EdAFI", QStringLiteral("R/WのAFI値の設定値（16進[0-255]）"), 16);
-    EdRdStAddr = number("EdRdStAddr", QStringLiteral("RDLOOPモード：　読み出しスタートブロック（0-255）"), 10);
-    EdDataLen = number("EdDataLen", QStringLiteral("RDLOOPモード：　読み出しデータ長（0-255)"), 10);
-    RGAntic = group("RGAntic", QStringLiteral("アンチコリジョン処理の設定"),
-                    {QStringLiteral("通常処理"), QStringLiteral("高速処理")});
-    RGInvAFI = group("RGInvAFI", QStringLiteral("インベントリコマンド時のAFI値"),
-                     {QStringLiteral("使用しない"), QStringLiteral("使用する")});
-    RGInvTrg = group("RGInvTrg", QStringLiteral("インベントリ時のトリガー入力"), {QStringLiteral("無効"), QStringLiteral("有効")});
-    RGBuzType = group("RGBuzType", QStringLiteral("ブザー種別の設定（ハード設定）"),
-                      {QStringLiteral("標準"), QStringLiteral("ブザー音大")});
-    RGIOPORT3 = group("RGIOPORT3", QStringLiteral("IOPORT3の機能"),
-                      {QStringLiteral("RS485制御信号"), QStringLiteral("エラー出力")});
-    RGBRCmd = group("RGBRCmd", QStringLiteral("ノーリードコマンド"), {QStringLiteral("使用しない"), QStringLiteral("使用する")});
-    RGUseUID1 = group("RGUseUID1", QStringLiteral("シンプルライトコマンド時UIDを使用"),
-                      {QStringLiteral("しない"), QStringLiteral("する")});
-    CBSelTag1 = new QCheckBox(QStringLiteral("タグの選択を行う"), Panel1);
+    EdRWID = number("EdRWID", tr("R/WのID（RS485使用時以外は,0を設定）[0-255]"), 10);
+    EdRetryNum = number("EdRetryNum", tr("リトライ回数（２で１回リトライを行う）"), 10);
+    EdBlockSize = number("EdBlockSize", tr("ブロックサイズ(Tag-it HFI, I-code SLIの場合は4)"), 10);
+    EdAFI = number("EdAFI", tr("R/WのAFI値の設定値（16進[0-255]）"), 16);
+    EdRdStAddr = number("EdRdStAddr", tr("RDLOOPモード：　読み出しスタートブロック（0-255）"), 10);
+    EdDataLen = number("EdDataLen", tr("RDLOOPモード：　読み出しデータ長（0-255)"), 10);
+    RGAntic = group("RGAntic", tr("アンチコリジョン処理の設定"),
+                    {tr("通常処理"), tr("高速処理")});
+    RGInvAFI = group("RGInvAFI", tr("インベントリコマンド時のAFI値"),
+                     {tr("使用しない"), tr("使用する")});
+    RGInvTrg = group("RGInvTrg", tr("インベントリ時のトリガー入力"), {tr("無効"), tr("有効")});
+    RGBuzType = group("RGBuzType", tr("ブザー種別の設定（ハード設定）"),
+                      {tr("標準"), tr("ブザー音大")});
+    RGIOPORT3 = group("RGIOPORT3", tr("IOPORT3の機能"),
+                      {tr("RS485制御信号"), tr("エラー出力")});
+    RGBRCmd = group("RGBRCmd", tr("ノーリードコマンド"), {tr("使用しない"), tr("使用する")});
+    RGUseUID1 = group("RGUseUID1", tr("シンプルライトコマンド時UIDを使用"),
+                      {tr("しない"), tr("する")});
+    CBSelTag1 = new QCheckBox(tr("タグの選択を行う"), Panel1);
     CBSelTag1->setObjectName(QStringLiteral("CBSelTag1"));
     grid->addWidget(CBSelTag1, row++, 0, 1, 2);
-    RGTagSel = group("RGTagSel", QString(), {QStringLiteral("TI,my-d,フィリップス"), QStringLiteral("富士通")});
+    RGTagSel = group("RGTagSel", QString(), {tr("TI,my-d,フィリップス"), tr("富士通")});
 
-    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::BtOK));
+    top->addLayout(OkCancelRow(this, BtOK, BtCancel, QStringLiteral("OK"), tr("キャンセル"), ButtonNames::BtOK));
 
     connect(CBSelTag1, &QCheckBox::clicked, this, &TParamSet3Dlg::CBSelTag1Click);
     connect(RGTagSel, &RadioGroup::itemChosen, this, &TParamSet3Dlg::RGTagSelClick);

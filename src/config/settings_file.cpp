@@ -3,10 +3,19 @@
 #include "link/ini_file.h"
 #include "link/text_codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace kx9 {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::SettingsFile)
+};
+
+} // namespace
 
 QString SettingsKeyArea1(int i) { return QStringLiteral("SETDATA") + QString::number(i); }
 
@@ -41,9 +50,9 @@ QString SettingsFileRefusal(const QString &path)
         return {};
     const QString name = QDir::toNativeSeparators(path);
     if (!fi.isFile())
-        return QStringLiteral("通常のファイルではないため、設定ファイルとして読み込めません。\n%1").arg(name);
+        return Text::tr("通常のファイルではないため、設定ファイルとして読み込めません。\n%1").arg(name);
     if (fi.size() > kMaxSettingsFileBytes)
-        return QStringLiteral("ファイルが大きすぎるため（1 MiB まで）、設定ファイルとして読み込めません。\n%1").arg(name);
+        return Text::tr("ファイルが大きすぎるため（1 MiB まで）、設定ファイルとして読み込めません。\n%1").arg(name);
     return {};
 }
 
@@ -77,7 +86,7 @@ bool WriteSettingsFile(const QString &path, const ReaderParamBlock &block, bool 
     // holding only our keys: its other sections would be lost.
     if (!ini.load(path) && QFileInfo::exists(path)) {
         if (error)
-            *error = QStringLiteral("ファイルを読み込めません。");
+            *error = Text::tr("ファイルを読み込めません。");
         return false;
     }
     // The copy of a file with lines ends them as the file did; a new file's
@@ -113,7 +122,7 @@ QString SettingsFileName(const QString &chosen, bool settingsFilter)
 QStringList SettingsFileFilters()
 {
     // The dialog matches names by case on this system: take both spellings.
-    return {QStringLiteral("設定ファイル (*.KXI *.kxi)"), QStringLiteral("全てのファイル (*)")};
+    return {Text::tr("設定ファイル (*.KXI *.kxi)"), Text::tr("全てのファイル (*)")};
 }
 
 SettingsCheck CompareWithFile(const ReaderParamBlock &reader, const ReaderParamBlock &file, bool ver121, bool p15)

@@ -1,10 +1,12 @@
 // "環境設定..." on the real main window: the dialog filled from the options,
 // its presets, hidden pages and the Shift+Ctrl panel gesture, and what "OK"
 // changes at once (menus, the result grid); the module's switches against
-// kx9sim over loopback TCP.
+// kx9sim over loopback TCP; the language choice for the next start, in the
+// option file and in both languages.
 #include "../app/app_fixture.h"
 #include "rw_fixture.h"
 
+#include "app/app_setup.h"
 #include "app/tag_grid.h"
 #include "config/environment_actions.h"
 #include "config/peripheral_actions.h"
@@ -12,6 +14,8 @@
 #include "link/options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -19,6 +23,7 @@ using kx9test::AppFixture;
 using kx9test::DialogDriver;
 using kx9test::ReadFileBytes;
 using kx9test::RwHost;
+using kx9test::SectionLines;
 
 namespace {
 
@@ -39,6 +44,9 @@ private slots:
     void presetsAndCancel();
     void blockSizeBelowOneBecomesOne();
     void moduleSwitchesTakeEffect();
+    void languageForTheNextStart_data();
+    void languageForTheNextStart();
+    void languageRowInEnglish();
 
 private:
     void open(AppFixture &fx, const QByteArray &extra)
@@ -224,6 +232,91 @@ void TestRwEnvironment::moduleSwitchesTakeEffect()
     QCOMPARE(int(uint8_t(sim.receivedFrames().at(from).at(1))), 3);
     for (const QString &l : host.linesSince(lines))
         QVERIFY2(!l.contains(QStringLiteral("ＲＯＭのバージョン情報")), qPrintable(l));
+}
+
+void TestRwEnvironment::languageForTheNextStart_data()
+{
+    QTest::addColumn<QByteArray>("extra");    // the option file's Language line
+    QTest::addColumn<QString>("shown");       // the item the dialog opens with
+    QTest::addColumn<int>("choose");          // the item chosen
+    QTest::addColumn<QString>("written");     // Language= after "OK" and a close
+    QTest::newRow("default to English") << QByteArray() << "日本語" << 1 << "en";
+    QTest::newRow("English to Japanese") << QByteArray("Language=en\r\n") << "English" << 0 << "ja";
+    QTest::newRow("any case") << QByteArray("Language=EN\r\n") << "English" << 1 << "EN";
+    QTest::newRow("unknown kept") << QByteArray("Language=fr\r\n") << "日本語" << 0 << "fr";
+    QTest::newRow("unknown to English") << QByteArray("Language=fr\r\n") << "日本語" << 1 << "en";
+}
+
+// The choice goes into the option file with the dialog's other values, and
+// only there: the texts of this run stay Japanese. "キャンセル" writes back
+// the value the file had.
+void TestRwEnvironment::languageForTheNextStart()
+{
+    QFETCH(QByteArray, extra);
+    QFETCH(QString, shown);
+    QFETCH(int, choose);
+    QFETCH(QString, written);
+    const QString before = extra.isEmpty() ? QStringLiteral("ja") : QString::fromLatin1(extra.mid(9).chopped(2));
+    for (const bool ok : {false, true}) {
+        AppFixture fx;
+        open(fx, extra + "fDispEXTSet1=1\r\n");
+        auto &answer = fx.driver.expect(QStringLiteral("TConfig1Dlg"))
+                           .then([&](QWidget *dlg) {
+                               auto *language = dlg->findChild<QComboBox *>(QStringLiteral("CBLanguage"));
+                               QVERIFY(language && language->isVisible());
+                               QCOMPARE(language->currentText(), shown);
+                               QStringList items;
+                               for (int i = 0; i < language->count(); ++i)
+                                   items << language->itemText(i);
+                               QCOMPARE(items, (QStringList{"日本語", "English"}));
+                               QStringList captions;
+                               for (QLabel *l : dlg->findChildren<QLabel *>())
+                                   captions << l->text();
+                               QVERIFY2(captions.contains(QStringLiteral("表示言語")), qPrintable(captions.join('|')));
+                               QVERIFY2(captions.contains(QStringLiteral("（次回の起動から有効）")),
+                                        qPrintable(captions.join('|')));
+                           })
+                           .setIndex(QStringLiteral("CBLanguage"), choose)
+                           .setChecked(QStringLiteral("CBDispEXTSet1"), false);
+        if (ok)
+            answer.pressOk();
+        else
+            answer.pressCancel();
+        trigger(fx);
+        QVERIFY2(fx.driver.ok(), qPrintable(fx.driver.report()));
+        QCOMPARE(kx9::CurrentUiLanguage(), kx9::UiLanguage::Japanese);
+        QCOMPARE(fx.window->findAction(QStringLiteral("MnConfig1"))->text(), QStringLiteral("環境設定..."));
+        // The other values of the same "OK" reach the file alike.
+        QCOMPARE(fx.window->appOptions().fDispEXTSet1, ok ? 0 : 1);
+        fx.window->close();
+        const QStringList lines = SectionLines(ReadFileBytes(fx.ini), QStringLiteral("Option"));
+        const QString line = QStringLiteral("Language=") + (ok ? written : before);
+        QVERIFY2(lines.contains(line), qPrintable(QStringLiteral("%1 not in: %2").arg(line, lines.join('|'))));
+        QVERIFY(lines.contains(QStringLiteral("fDispEXTSet1=%1").arg(ok ? 0 : 1)));
+    }
+}
+
+// In English the row reads in English, and each language keeps its own name.
+void TestRwEnvironment::languageRowInEnglish()
+{
+    QVERIFY(kx9::InstallLanguage(kx9::UiLanguage::English));
+    AppFixture fx;
+    open(fx, "Language=en\r\n");
+    QStringList captions;
+    QString current;
+    fx.driver.expect(QStringLiteral("TConfig1Dlg"))
+        .then([&](QWidget *dlg) {
+            for (QLabel *l : dlg->findChildren<QLabel *>())
+                captions << l->text();
+            current = dlg->findChild<QComboBox *>(QStringLiteral("CBLanguage"))->currentText();
+        })
+        .pressCancel();
+    trigger(fx);
+    kx9::InstallLanguage(kx9::UiLanguage::Japanese);
+    QVERIFY2(fx.driver.ok(), qPrintable(fx.driver.report()));
+    QCOMPARE(current, QStringLiteral("English"));
+    QVERIFY2(captions.contains(QStringLiteral("Language")), qPrintable(captions.join('|')));
+    QVERIFY2(captions.contains(QStringLiteral("(applies from the next start)")), qPrintable(captions.join('|')));
 }
 
 QTEST_MAIN(TestRwEnvironment)

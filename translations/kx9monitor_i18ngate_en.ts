@@ -791,7 +791,7 @@ Change %1 in the option file to a path on this computer.</translation>
     </message>
     <message>
         <source>入・出</source>
-        <translation>In &amp; out</translation>
+        <translation>In and out</translation>
     </message>
     <message>
         <source>入出センサー&#x3000;通過方向</source>
@@ -894,15 +894,15 @@ Change %1 in the option file to a path on this computer.</translation>
     </message>
     <message>
         <source>ブザー＆ランプの連続</source>
-        <translation>Continuous buzzer &amp; lamp</translation>
+        <translation>Continuous buzzer and lamp</translation>
     </message>
     <message>
         <source>ブザー＆ランプ時間のベースタイム</source>
-        <translation>Buzzer &amp; lamp time base</translation>
+        <translation>Buzzer and lamp time base</translation>
     </message>
     <message>
         <source>ブザー＆ランプ時間</source>
-        <translation>Buzzer &amp; lamp time</translation>
+        <translation>Buzzer and lamp time</translation>
     </message>
     <message>
         <source>（秒）</source>
@@ -982,7 +982,7 @@ Change %1 in the option file to a path on this computer.</translation>
     </message>
     <message>
         <source>ブザー＆ランプ等の自動制御有無</source>
-        <translation>Automatic buzzer &amp; lamp control</translation>
+        <translation>Automatic buzzer and lamp control</translation>
     </message>
     <message>
         <source>0 ： 有り</source>

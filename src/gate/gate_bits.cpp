@@ -33,14 +33,9 @@ const char *const kW30Columns[] = {
 
 QList<const char *> columnSources(Model m)
 {
-    QList<const char *> out;
     if (m == Model::W20)
-        for (const char *c : kW20Columns)
-            out << c;
-    else
-        for (const char *c : kW30Columns)
-            out << c;
-    return out;
+        return QList<const char *>(std::begin(kW20Columns), std::end(kW20Columns));
+    return QList<const char *>(std::begin(kW30Columns), std::end(kW30Columns));
 }
 
 } // namespace

@@ -27,6 +27,9 @@ constexpr int kMinPollMs = 5;
 constexpr uint32_t kReplyWaitMs = 2000;
 constexpr uint32_t kConnectWaitMs = 5000;
 
+// Log lines written from more than one place, translated when written.
+QString formatErrorText() { return CommModule::tr("レスポンスフォーマットエラー"); }
+QString replyTimeoutText() { return CommModule::tr("レスポンス待ち　タイムオーバー"); }
 
 enum ReplyState {
     StateNone = 0, StateRouted = 1, StateAck = 2, StateText = 3, StateUidData = 4,
@@ -584,7 +587,7 @@ void CommModule::routeUidReport(char kind, const FrameView &f, int uidOffset, in
     // A report too short for its identifier is not decoded at all: taking the
     // missing bytes would invent an identifier.
     if (f.dataSize() < uidOffset + uidSize) {
-        CommLog(tr("レスポンスフォーマットエラー"));
+        CommLog(formatErrorText());
         return;
     }
     const QByteArray uid = f.dataBytes(uidOffset, uidSize);
@@ -667,7 +670,7 @@ void CommModule::RouteReply()
         break;
     }
     default:
-        CommLog(tr("レスポンスフォーマットエラー"));
+        CommLog(formatErrorText());
         break;
     }
 }
@@ -725,7 +728,7 @@ bool CommModule::WaitAnyReply()
 {
     const WaitResult r = waitUntil(kReplyWaitMs, [this] { return responseWaitState_ != StateNone; });
     if (r == WaitResult::Expired)
-        CommLog(tr("レスポンス待ち　タイムオーバー"));
+        CommLog(replyTimeoutText());
     return r == WaitResult::Done;
 }
 
@@ -733,7 +736,7 @@ bool CommModule::WaitAck()
 {
     const WaitResult r = waitUntil(kReplyWaitMs, [this] { return responseWaitState_ != StateNone; });
     if (r == WaitResult::Expired)
-        CommLog(tr("レスポンス待ち　タイムオーバー"));
+        CommLog(replyTimeoutText());
     if (r != WaitResult::Done)
         return false;
     // Decided by the frame that ended the wait.
@@ -748,7 +751,7 @@ bool CommModule::WaitReplyState(int state)
 {
     const WaitResult r = waitUntil(kReplyWaitMs, [this, state] { return responseWaitState_ == state; });
     if (r == WaitResult::Expired)
-        CommLog(tr("レスポンス待ち　タイムオーバー"));
+        CommLog(replyTimeoutText());
     return r == WaitResult::Done;
 }
 

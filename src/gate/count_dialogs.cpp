@@ -42,7 +42,7 @@ QLabel *valueField(QWidget *parent, const QString &name)
 
 GateCountDialog::GateCountDialog(Model model, const char *name, const QString &caption, const QString &logPath,
                                  Poller poll, QWidget *parent)
-    : GateDialog(name, caption, QStringLiteral("保存(&S)"), QStringLiteral("キャンセル(&C)"), parent),
+    : GateDialog(name, caption, tr("保存(&S)"), tr("キャンセル(&C)"), parent),
       model_(model), log_(model, logPath), poll_(std::move(poll))
 {
     // "保存(&S)" appends a line and leaves the dialog open.
@@ -54,21 +54,21 @@ GateCountDialog::GateCountDialog(Model model, const char *name, const QString &c
     auto *v = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     const QStringList titles = model == Model::W20
-        ? QStringList{QStringLiteral("ゲート１"), QStringLiteral("ゲート２")}
-        : QStringList{QStringLiteral("通路１（入）"), QStringLiteral("通路１（出）"), QStringLiteral("通路２（入）"),
-                      QStringLiteral("通路２（出）"), QStringLiteral("通路３（入）"), QStringLiteral("通路３（出）")};
+        ? QStringList{tr("ゲート１"), tr("ゲート２")}
+        : QStringList{tr("通路１（入）"), tr("通路１（出）"), tr("通路２（入）"),
+                      tr("通路２（出）"), tr("通路３（入）"), tr("通路３（出）")};
     QList<QLabel *> people, alarms;
     for (int s = 0; s < titles.size(); ++s) {
         auto *g = new QGroupBox(titles[s], this);
         auto *gl = new QGridLayout(g);
         people << valueField(g, QStringLiteral("EdPeople%1").arg(s + 1));
         alarms << valueField(g, QStringLiteral("EdAlarm%1").arg(s + 1));
-        gl->addWidget(new QLabel(QStringLiteral("人数"), g), 0, 0);
+        gl->addWidget(new QLabel(tr("人数"), g), 0, 0);
         gl->addWidget(people.last(), 0, 1);
-        gl->addWidget(new QLabel(QStringLiteral("人"), g), 0, 2);
-        gl->addWidget(new QLabel(QStringLiteral("アラーム"), g), 1, 0);
+        gl->addWidget(new QLabel(tr("人"), g), 0, 2);
+        gl->addWidget(new QLabel(tr("アラーム"), g), 1, 0);
         gl->addWidget(alarms.last(), 1, 1);
-        gl->addWidget(new QLabel(QStringLiteral("回"), g), 1, 2);
+        gl->addWidget(new QLabel(tr("回"), g), 1, 2);
         grid->addWidget(g, s / 2, s % 2);
     }
     // Log order: per record people A, alarms A, people B, alarms B.
@@ -77,16 +77,16 @@ GateCountDialog::GateCountDialog(Model model, const char *name, const QString &c
     v->addLayout(grid);
 
     auto *row = new QHBoxLayout;
-    auto *timing = new QGroupBox(QStringLiteral("マニュアル時のデータ読み込みタイミング"), this);
+    auto *timing = new QGroupBox(tr("マニュアル時のデータ読み込みタイミング"), this);
     auto *tl = new QHBoxLayout(timing);
     IntEdit1 = NumberBox(timing, QStringLiteral("IntEdit1"), 10, 0, 3600, 60);
     IntEdit1->setValue(1);
     tl->addWidget(IntEdit1);
-    tl->addWidget(new QLabel(QStringLiteral("秒"), timing));
+    tl->addWidget(new QLabel(tr("秒"), timing));
     tl->addStretch();
     row->addWidget(timing);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("カウントモード"),
-                                 {QStringLiteral("マニュアル"), QStringLiteral("オート")}, 2, this,
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("カウントモード"),
+                                 {tr("マニュアル"), tr("オート")}, 2, this,
                                  RadioGroup::Fill::ColumnsFirst);
     RadioGroup1->setItemIndex(0);
     row->addWidget(RadioGroup1);
@@ -99,7 +99,7 @@ GateCountDialog::GateCountDialog(Model model, const char *name, const QString &c
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->setMargins(QMargins(2, 2, 2, 2));
     axisX_ = new QValueAxis(chart_);
-    axisX_->setTitleText(QStringLiteral("経過時間（秒）"));
+    axisX_->setTitleText(tr("経過時間（秒）"));
     axisX_->setLabelFormat(QStringLiteral("%d"));
     axisX_->setRange(0, 60);
     axisY_ = new QValueAxis(chart_);
@@ -107,7 +107,8 @@ GateCountDialog::GateCountDialog(Model model, const char *name, const QString &c
     axisY_->setRange(0, 10);
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
-    const QStringList names = CountLogHeader(model).split(u',').mid(2);
+    // The legend speaks the language in use; the log file keeps its own header.
+    const QStringList names = CountColumnTitles(model);
     for (int i = 0; i < names.size(); ++i) {
         auto *s = new QLineSeries(chart_);
         s->setName(names[i]);
@@ -157,7 +158,7 @@ bool GateCountDialog::CreateLogIfMissing()
     QString error;
     if (log_.ensureExists(&error))
         return true;
-    QMessageBox::warning(this, QStringLiteral("エラー"), error);
+    QMessageBox::warning(this, tr("エラー"), error);
     return false;
 }
 
@@ -220,17 +221,17 @@ void GateCountDialog::OKBtnClick()
 {
     QString error;
     if (!log_.append(values_, QDateTime::currentDateTime(), &error))
-        QMessageBox::warning(this, QStringLiteral("エラー"), error);
+        QMessageBox::warning(this, tr("エラー"), error);
 }
 
 TGateCountDlg::TGateCountDlg(const QString &logPath, Poller poll, QWidget *parent)
-    : GateCountDialog(Model::W20, "TGateCountDlg", QStringLiteral("人数カウントダイアログ"), logPath, std::move(poll),
+    : GateCountDialog(Model::W20, "TGateCountDlg", tr("人数カウントダイアログ"), logPath, std::move(poll),
                       parent)
 {
 }
 
 TGateCount2Dlg::TGateCount2Dlg(const QString &logPath, Poller poll, QWidget *parent)
-    : GateCountDialog(Model::W30, "TGateCount2Dlg", QStringLiteral("人数カウントダイアログ２"), logPath,
+    : GateCountDialog(Model::W30, "TGateCount2Dlg", tr("人数カウントダイアログ２"), logPath,
                       std::move(poll), parent)
 {
 }
@@ -238,7 +239,7 @@ TGateCount2Dlg::TGateCount2Dlg(const QString &logPath, Poller poll, QWidget *par
 // ------------------------------------------------------------------ counter values
 
 TMCountValue::TMCountValue(Model model, QWidget *parent)
-    : GateDialog("TMCountValue", QStringLiteral("人数カウントデータ"), QStringLiteral("設定"), QStringLiteral("Close"),
+    : GateDialog("TMCountValue", tr("人数カウントデータ"), tr("設定"), QStringLiteral("Close"),
                  parent),
       model_(model)
 {
@@ -250,7 +251,16 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         e->setAlignment(Qt::AlignRight);
         return e;
     };
-    const QString digits = QStringLiteral("１２３４５６");
+    static const char *const kPeopleTitles[] = {
+        QT_TR_NOOP("赤外線センサー１の人数カウント値"), QT_TR_NOOP("赤外線センサー２の人数カウント値"),
+        QT_TR_NOOP("赤外線センサー３の人数カウント値"), QT_TR_NOOP("赤外線センサー４の人数カウント値"),
+        QT_TR_NOOP("赤外線センサー５の人数カウント値"), QT_TR_NOOP("赤外線センサー６の人数カウント値"),
+    };
+    static const char *const kAlarmTitles[] = {
+        QT_TR_NOOP("赤外線センサー１のアラームカウント値"), QT_TR_NOOP("赤外線センサー２のアラームカウント値"),
+        QT_TR_NOOP("赤外線センサー３のアラームカウント値"), QT_TR_NOOP("赤外線センサー４のアラームカウント値"),
+        QT_TR_NOOP("赤外線センサー５のアラームカウント値"), QT_TR_NOOP("赤外線センサー６のアラームカウント値"),
+    };
     QWidget *w20 = AddPage(PageControl1, QStringLiteral("W20"));
     {
         auto *g = new QGridLayout(w20);
@@ -258,12 +268,12 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         const char *alarms[] = {"S1Acount", "S2Acount"};
         for (int s = 0; s < 2; ++s) {
             w20People_ << peopleBox(w20, QLatin1String(people[s]));
-            g->addWidget(new QLabel(QStringLiteral("赤外線センサー%1の人数カウント値").arg(digits[s]), w20), s, 0);
+            g->addWidget(new QLabel(tr(kPeopleTitles[s]), w20), s, 0);
             g->addWidget(w20People_.last(), s, 1);
         }
         for (int s = 0; s < 2; ++s) {
             w20Alarms_ << alarmBox(w20, QLatin1String(alarms[s]));
-            g->addWidget(new QLabel(QStringLiteral("赤外線センサー%1のアラームカウント値").arg(digits[s]), w20), 2 + s, 0);
+            g->addWidget(new QLabel(tr(kAlarmTitles[s]), w20), 2 + s, 0);
             g->addWidget(w20Alarms_.last(), 2 + s, 1);
         }
         g->setRowStretch(4, 1);
@@ -273,12 +283,11 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         auto *g = new QGridLayout(w30);
         int n = 1;
         for (int r = 0; r < 3; ++r) {
-            const QChar a = digits[2 * r], b = digits[2 * r + 1];
             const QString labels[] = {
-                QStringLiteral("赤外線センサー%1の人数カウント値").arg(a),
-                QStringLiteral("赤外線センサー%1の人数カウント値").arg(b),
-                QStringLiteral("赤外線センサー%1のアラームカウント値").arg(a),
-                QStringLiteral("赤外線センサー%1のアラームカウント値").arg(b),
+                tr(kPeopleTitles[2 * r]),
+                tr(kPeopleTitles[2 * r + 1]),
+                tr(kAlarmTitles[2 * r]),
+                tr(kAlarmTitles[2 * r + 1]),
             };
             for (int i = 0; i < 4; ++i, ++n) {
                 const QString name = QStringLiteral("EdCount%1").arg(n);
@@ -329,26 +338,26 @@ CountValues TMCountValue::TakeValues() const
 // ------------------------------------------------------------------ counting mode
 
 TMCountSetDlg::TMCountSetDlg(bool w30, QWidget *parent)
-    : GateDialog("TMCountSetDlg", QStringLiteral("人数カウント動作モードの設定"), QStringLiteral("ＯＫ"),
-                 QStringLiteral("キャンセル"), parent)
+    : GateDialog("TMCountSetDlg", tr("人数カウント動作モードの設定"), tr("ＯＫ"),
+                 tr("キャンセル"), parent)
 {
     PageControl1 = NewPageControl(this);
-    QWidget *p[3] = {AddPage(PageControl1, QStringLiteral("メモリースイッチ１")),
-                     AddPage(PageControl1, QStringLiteral("メモリースイッチ２")),
-                     AddPage(PageControl1, QStringLiteral("メモリースイッチ3"))};
+    QWidget *p[3] = {AddPage(PageControl1, tr("メモリースイッチ１")),
+                     AddPage(PageControl1, tr("メモリースイッチ２")),
+                     AddPage(PageControl1, tr("メモリースイッチ3"))};
     for (QWidget *w : p)
         new QVBoxLayout(w);
-    const QStringList offOn{QStringLiteral("無効"), QStringLiteral("有効")};
+    const QStringList offOn{tr("無効"), tr("有効")};
     auto radio = [&](int word, int bit, const QString &name, const QString &title, const QStringList &items) {
         auto *g = new RadioGroup(name, title, items, 2, p[word - 1], RadioGroup::Fill::ColumnsFirst);
         p[word - 1]->layout()->addWidget(g);
         bits_.add(g, word - 1, bit, 1);
     };
-    radio(1, 0, "EEP11_Lb0", QStringLiteral("赤外線センサー１の人数カウント機能"), offOn);
-    radio(1, 1, "EEP11_Lb1", QStringLiteral("赤外線センサー２の人数カウント機能"), offOn);
-    radio(1, 4, "EEP11_Lb4", QStringLiteral("赤外線センサー１のアラームカウント機能"), offOn);
-    radio(1, 5, "EEP11_Lb5", QStringLiteral("赤外線センサー２のアラームカウント機能"), offOn);
-    radio(1, 8, "EEP11_Hb0", QStringLiteral("赤外線センサー遮光回数の1/2カウント機能"), offOn);
+    radio(1, 0, "EEP11_Lb0", tr("赤外線センサー１の人数カウント機能"), offOn);
+    radio(1, 1, "EEP11_Lb1", tr("赤外線センサー２の人数カウント機能"), offOn);
+    radio(1, 4, "EEP11_Lb4", tr("赤外線センサー１のアラームカウント機能"), offOn);
+    radio(1, 5, "EEP11_Lb5", tr("赤外線センサー２のアラームカウント機能"), offOn);
+    radio(1, 8, "EEP11_Hb0", tr("赤外線センサー遮光回数の1/2カウント機能"), offOn);
 
     auto combo = [&](const char *name, const QString &title, const QStringList &items) {
         auto *g = new QGroupBox(title, p[1]);
@@ -360,32 +369,35 @@ TMCountSetDlg::TMCountSetDlg(bool w30, QWidget *parent)
         p[1]->layout()->addWidget(g);
         return c;
     };
-    bits_.add(combo("EEP12_Lb03", QStringLiteral("カウンタ値の自動送信モード"),
-                    {QStringLiteral("自動送信しない"), QStringLiteral("センサー遮光毎に上位へ送信"),
-                     QStringLiteral("インターバル毎に上位へ送信"), QStringLiteral("インターバル毎に上位へ送信＆クリア")}),
+    bits_.add(combo("EEP12_Lb03", tr("カウンタ値の自動送信モード"),
+                    {tr("自動送信しない"), tr("センサー遮光毎に上位へ送信"),
+                     tr("インターバル毎に上位へ送信"), tr("インターバル毎に上位へ送信＆クリア")}),
               1, 0, 4);
-    bits_.add(combo("CBInterVal", QStringLiteral("カウント値のインターバル送信時、ベース時間"),
-                    {QStringLiteral("分"), QStringLiteral("時間")}),
+    bits_.add(combo("CBInterVal", tr("カウント値のインターバル送信時、ベース時間"),
+                    {tr("分"), tr("時間")}),
               1, 4, 2);
     {
-        auto *g = new QGroupBox(QStringLiteral("カウント値のインターバル送信時、カウント時間(DEC)"), p[1]);
+        auto *g = new QGroupBox(tr("カウント値のインターバル送信時、カウント時間(DEC)"), p[1]);
         auto *l = new QHBoxLayout(g);
         IntEdit *e = NumberBox(g, QStringLiteral("EEP12_Hb"), 10, 0, 255, 60);
         l->addWidget(e);
-        l->addWidget(new QLabel(QStringLiteral("（1～255、0：未使用）"), g));
+        l->addWidget(new QLabel(tr("（1～255、0：未使用）"), g));
         l->addStretch();
         p[1]->layout()->addWidget(g);
         bits_.add(e, 1, 8, 8);
     }
-    const char *sensorTitles[] = {"３の人数", "４の人数", "３のアラーム", "４のアラーム",
-                                  "５の人数", "６の人数", "５のアラーム", "６のアラーム"};
+    static const char *const kSensorTitles[] = {
+        QT_TR_NOOP("赤外線センサー３の人数カウント機能"),     QT_TR_NOOP("赤外線センサー４の人数カウント機能"),
+        QT_TR_NOOP("赤外線センサー３のアラームカウント機能"), QT_TR_NOOP("赤外線センサー４のアラームカウント機能"),
+        QT_TR_NOOP("赤外線センサー５の人数カウント機能"),     QT_TR_NOOP("赤外線センサー６の人数カウント機能"),
+        QT_TR_NOOP("赤外線センサー５のアラームカウント機能"), QT_TR_NOOP("赤外線センサー６のアラームカウント機能"),
+    };
     for (int b = 0; b < 8; ++b)
-        radio(3, b, QStringLiteral("RG_MW3_%1").arg(b),
-              QStringLiteral("赤外線センサー") + QString::fromUtf8(sensorTitles[b]) + QStringLiteral("カウント機能"), offOn);
-    radio(3, 8, "RG_MW3_8", QStringLiteral("タグ検出モード（有効なモード）"),
-          {QStringLiteral("タグ有りの時"), QStringLiteral("タグなしの時")});
-    radio(3, 9, "RG_MW3_9", QStringLiteral("ブザー音の出力選択"), {QStringLiteral("スピーカー"), QStringLiteral("ブザー")});
-    radio(3, 10, "RG_MW3_10", QStringLiteral("W20互換モード"), {QStringLiteral("有効"), QStringLiteral("無効")});
+        radio(3, b, QStringLiteral("RG_MW3_%1").arg(b), tr(kSensorTitles[b]), offOn);
+    radio(3, 8, "RG_MW3_8", tr("タグ検出モード（有効なモード）"),
+          {tr("タグ有りの時"), tr("タグなしの時")});
+    radio(3, 9, "RG_MW3_9", tr("ブザー音の出力選択"), {tr("スピーカー"), tr("ブザー")});
+    radio(3, 10, "RG_MW3_10", tr("W20互換モード"), {tr("有効"), tr("無効")});
     for (QWidget *w : p)
         static_cast<QVBoxLayout *>(w->layout())->addStretch();
     PageControl1->setTabVisible(2, w30);

@@ -11,6 +11,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -21,6 +22,10 @@ namespace kx9 {
 namespace {
 
 using namespace gate;
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::GateActions)
+};
 
 class GateActions : public QObject {
 public:
@@ -202,8 +207,8 @@ private:
         uint8_t volume = 0;
         if (!c.GateGetSPKVolumeCmd(volume))
             return;
-        if (askNumber(QStringLiteral("電子ボリューム値"),
-                      QStringLiteral("電子ボリューム値（0:OFF, 8:Max）[書き込みは、内部EEPROM値へ]"), 15, volume))
+        if (askNumber(Text::tr("電子ボリューム値"),
+                      Text::tr("電子ボリューム値（0:OFF, 8:Max）[書き込みは、内部EEPROM値へ]"), 15, volume))
             c.GateSetSPKVolumeCmd(volume);
     }
 
@@ -212,8 +217,7 @@ private:
         uint8_t code = 0;
         if (!c.GateGetBPSSpeedComad(code))
             return;
-        if (askNumber(QStringLiteral("通信スピードの設定"), QStringLiteral("通信スピード(0:9600, 1:19.2k, 2:38.4k)"), 2,
-                      code))
+        if (askNumber(Text::tr("通信スピードの設定"), Text::tr("通信スピード(0:9600, 1:19.2k, 2:38.4k)"), 2, code))
             c.GateSetBPSSpeedComad(code);
     }
 

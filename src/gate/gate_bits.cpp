@@ -3,11 +3,42 @@
 #include "link/options.h"
 #include "link/text_codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace kx9::gate {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::gate::CountLog)
+};
+
+// The value columns of the log, as its header names them. The file keeps
+// these texts whatever the language; the dialogs show them translated.
+const char *const kW20Columns[] = {
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数１"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム１"),
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数２"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム２"),
+};
+const char *const kW30Columns[] = {
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数１（入）"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム１（入）"),
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数１（出）"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム１（出）"),
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数２（入）"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム２（入）"),
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数２（出）"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム２（出）"),
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数３（入）"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム３（入）"),
+    QT_TRANSLATE_NOOP("kx9::gate::CountLog", "人数３（出）"), QT_TRANSLATE_NOOP("kx9::gate::CountLog", "アラーム３（出）"),
+};
+
+QList<const char *> columnSources(Model m)
+{
+    if (m == Model::W20)
+        return QList<const char *>(std::begin(kW20Columns), std::end(kW20Columns));
+    return QList<const char *>(std::begin(kW30Columns), std::end(kW30Columns));
+}
+
+} // namespace
 
 QList<uint16_t> WordsFromBytes(const QByteArray &bytes, int count)
 {
@@ -93,17 +124,20 @@ bool IsWindowsPath(const QString &path)
 
 QString CountLogHeader(Model m)
 {
+    // Part of the file: never translated, so a log stays one file whatever
+    // language wrote its lines.
     QStringList h{QStringLiteral("日付"), QStringLiteral("時刻")};
-    if (m == Model::W20) {
-        h << QStringLiteral("人数１") << QStringLiteral("アラーム１") << QStringLiteral("人数２")
-          << QStringLiteral("アラーム２");
-    } else {
-        const QString digits[] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３")};
-        for (const QString &d : digits)
-            for (const QString &side : {QStringLiteral("（入）"), QStringLiteral("（出）")})
-                h << QStringLiteral("人数") + d + side << QStringLiteral("アラーム") + d + side;
-    }
+    for (const char *c : columnSources(m))
+        h << QString::fromUtf8(c);
     return h.join(u',');
+}
+
+QStringList CountColumnTitles(Model m)
+{
+    QStringList out;
+    for (const char *c : columnSources(m))
+        out << QCoreApplication::translate("kx9::gate::CountLog", c);
+    return out;
 }
 
 QString CountLogRecord(Model m, const CountValues &v, const QDateTime &now)
@@ -116,18 +150,18 @@ QString CountLogRecord(Model m, const CountValues &v, const QDateTime &now)
 
 QString CannotCreateLogText(const QString &path)
 {
-    return QStringLiteral("ログファイルが作成できません。\n%1").arg(QDir::toNativeSeparators(path));
+    return Text::tr("ログファイルが作成できません。\n%1").arg(QDir::toNativeSeparators(path));
 }
 
 QString CannotOpenLogText(const QString &path)
 {
-    return QStringLiteral("ログファイルがオープンできません。\n%1").arg(QDir::toNativeSeparators(path));
+    return Text::tr("ログファイルがオープンできません。\n%1").arg(QDir::toNativeSeparators(path));
 }
 
 QString WindowsLogPathText(Model m, const QString &path)
 {
-    return QStringLiteral("%1 の「%2」は Windows のパスのため、ログファイルを作成できません。\n"
-                          "オプションファイルの %1 を、このコンピューターのパスに直してください。")
+    return Text::tr("%1 の「%2」は Windows のパスのため、ログファイルを作成できません。\n"
+                    "オプションファイルの %1 を、このコンピューターのパスに直してください。")
         .arg(CountLogKey(m), path);
 }
 

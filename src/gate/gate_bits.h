@@ -62,7 +62,11 @@ QString CountLogPath(const AppOptions &options, Model m);
 // folders), as an option file brought from there may hold: it names no file
 // here, and taken literally it would make one with the whole text as its name.
 bool IsWindowsPath(const QString &path);
-QString CountLogHeader(Model m);                       // without the line end
+// The header line (without the line end), in the file's own texts whatever
+// the language shown.
+QString CountLogHeader(Model m);
+// The value columns' titles as shown (the chart's legend), in the language in use.
+QStringList CountColumnTitles(Model m);
 // Date "yyyy/mm/dd" and time "hh:nn:ss" from the one clock reading `now`, then the values.
 QString CountLogRecord(Model m, const CountValues &v, const QDateTime &now);
 

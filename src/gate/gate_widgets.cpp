@@ -4,8 +4,15 @@
 #include "ui/int_edit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace kx9::gate {
+
+namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::gate::BitControls)
+};
+} // namespace
 
 void BitControls::add(QWidget *control, int word, int lo, int width) { entries_.append({control, word, lo, width}); }
 
@@ -28,7 +35,7 @@ void BitControls::setValueOf(QWidget *control, int value)
         const bool listed = value >= 0 && value < c->count();
         c->setCurrentIndex(listed ? value : -1);
         // The value read stays visible even when the list has no entry for it.
-        c->setPlaceholderText(listed ? QString() : QStringLiteral("%1h:（一覧にない値）")
+        c->setPlaceholderText(listed ? QString() : Text::tr("%1h:（一覧にない値）")
                                                        .arg(QString::number(value, 16).rightJustified(2, u'0')));
     } else if (auto *e = qobject_cast<IntEdit *>(control)) {
         e->setValue(value);

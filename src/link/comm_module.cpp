@@ -27,8 +27,9 @@ constexpr int kMinPollMs = 5;
 constexpr uint32_t kReplyWaitMs = 2000;
 constexpr uint32_t kConnectWaitMs = 5000;
 
-const QString kFormatError = QStringLiteral("レスポンスフォーマットエラー");
-const QString kReplyTimeout = QStringLiteral("レスポンス待ち　タイムオーバー");
+// Log lines written from more than one place, translated when written.
+QString formatErrorText() { return CommModule::tr("レスポンスフォーマットエラー"); }
+QString replyTimeoutText() { return CommModule::tr("レスポンス待ち　タイムオーバー"); }
 
 enum ReplyState {
     StateNone = 0, StateRouted = 1, StateAck = 2, StateText = 3, StateUidData = 4,
@@ -324,11 +325,11 @@ void CommModule::SerialParamDialog(const SerialParamEditor &edit)
     if (port && !port->IsOpen() && !port->lastOpenRefusal().isEmpty()) {
         const QString refusal = port->lastOpenRefusal();
         comDebug_ = before;
-        CommLog(QStringLiteral("設定NG: %1（元の設定に戻しました）").arg(refusal));
+        CommLog(tr("設定NG: %1（元の設定に戻しました）").arg(refusal));
         LinkReopen();
         return;
     }
-    CommLog(QStringLiteral("設定OK"));
+    CommLog(tr("設定OK"));
     SaveComDebug(iniPath_, comDebug_);
 }
 
@@ -456,8 +457,8 @@ bool CommModule::SendCommand(const QString &label, uint8_t command, const QByteA
     const std::optional<QByteArray> frame = BuildFrame(readerId, command, data);
     if (!frame) {
         // LEN is one byte: such a command cannot be framed at all.
-        CommLog(label + QStringLiteral("DATA が 255 バイトを超えるため送信しません（%1 バイト）")
-                            .arg(data.size()));
+        CommLog(tr("%1DATA が 255 バイトを超えるため送信しません（%2 バイト）")
+                    .arg(label, QString::number(data.size())));
         return false;
     }
     lastCommandCode_ = command;
@@ -552,7 +553,7 @@ void CommModule::feedAssembler(uint8_t c)
             else
                 CommLog(QStringLiteral("SUM EEROR"));
         } else {
-            CommLog(QStringLiteral("ERROR： NO CR_CODE"));
+            CommLog(tr("ERROR： NO CR_CODE"));
             // The byte that stood where the CR belonged may be the next
             // frame's STX: a reply that lost its CR must not take the next
             // reply down with it.
@@ -586,7 +587,7 @@ void CommModule::routeUidReport(char kind, const FrameView &f, int uidOffset, in
     // A report too short for its identifier is not decoded at all: taking the
     // missing bytes would invent an identifier.
     if (f.dataSize() < uidOffset + uidSize) {
-        CommLog(kFormatError);
+        CommLog(formatErrorText());
         return;
     }
     const QByteArray uid = f.dataBytes(uidOffset, uidSize);
@@ -669,7 +670,7 @@ void CommModule::RouteReply()
         break;
     }
     default:
-        CommLog(kFormatError);
+        CommLog(formatErrorText());
         break;
     }
 }
@@ -719,7 +720,7 @@ bool CommModule::ConnectWait()
 {
     const WaitResult r = waitUntil(kConnectWaitMs, [this] { return connected_ != 0; });
     if (r == WaitResult::Expired)
-        CommLog(QStringLiteral("コネクト待ち　タイムオーバー"));
+        CommLog(tr("コネクト待ち　タイムオーバー"));
     return r == WaitResult::Done;
 }
 
@@ -727,7 +728,7 @@ bool CommModule::WaitAnyReply()
 {
     const WaitResult r = waitUntil(kReplyWaitMs, [this] { return responseWaitState_ != StateNone; });
     if (r == WaitResult::Expired)
-        CommLog(kReplyTimeout);
+        CommLog(replyTimeoutText());
     return r == WaitResult::Done;
 }
 
@@ -735,14 +736,14 @@ bool CommModule::WaitAck()
 {
     const WaitResult r = waitUntil(kReplyWaitMs, [this] { return responseWaitState_ != StateNone; });
     if (r == WaitResult::Expired)
-        CommLog(kReplyTimeout);
+        CommLog(replyTimeoutText());
     if (r != WaitResult::Done)
         return false;
     // Decided by the frame that ended the wait.
     if (responseWaitState_ == StateAck)
         return true;
     if (responseWaitState_ == StateNack)
-        CommLog(QStringLiteral("NACK 受信"));
+        CommLog(tr("NACK 受信"));
     return false;
 }
 
@@ -750,7 +751,7 @@ bool CommModule::WaitReplyState(int state)
 {
     const WaitResult r = waitUntil(kReplyWaitMs, [this, state] { return responseWaitState_ == state; });
     if (r == WaitResult::Expired)
-        CommLog(kReplyTimeout);
+        CommLog(replyTimeoutText());
     return r == WaitResult::Done;
 }
 

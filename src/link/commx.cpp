@@ -13,26 +13,28 @@ namespace kx9 {
 
 namespace {
 
-const char kAlreadyOpen[] = "ポートは、すでにオープンされています";
-const char kOpenFailed[] = "ポートをオープンできませんでした";
-const char kBufferFailed[] = "通信用ポートのバッファを準備できませんでした";
-const char kBitRateFailed[] = "通信速度の設定でエラーが発生しました";
-const char kCharSizeFailed[] = "通信ビット数の設定でエラーが発生しました";
-const char kParityFailed[] = "通信パリティチェックの設定でエラーが発生しました";
-const char kStopBitFailed[] = "通信ストップビット数の設定でエラーが発生しました";
-const char kFlowFailed[] = "通信フロー制御の設定で失敗しました";
-const char kTimeoutFailed[] = "通信タイムアウト時間の設定で失敗しました";
-const char kXonFailed[] = "Ｘｏｎ文字の設定でエラーが発生しました";
-const char kXoffFailed[] = "Ｘｏｆｆ文字の設定でエラーが発生しました";
-const char kTxThreadFailed[] = "送信用スレッドを生成できませんでした";
-const char kRxThreadFailed[] = "受信用スレッドを生成できませんでした";
+// The operator's messages; translated when raised.
+const char kAlreadyOpen[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "ポートは、すでにオープンされています");
+const char kOpenFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "ポートをオープンできませんでした");
+const char kBufferFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信用ポートのバッファを準備できませんでした");
+const char kBitRateFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信速度の設定でエラーが発生しました");
+const char kCharSizeFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信ビット数の設定でエラーが発生しました");
+const char kParityFailed[] =
+    QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信パリティチェックの設定でエラーが発生しました");
+const char kStopBitFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信ストップビット数の設定でエラーが発生しました");
+const char kFlowFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信フロー制御の設定で失敗しました");
+const char kTimeoutFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "通信タイムアウト時間の設定で失敗しました");
+const char kXonFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "Ｘｏｎ文字の設定でエラーが発生しました");
+const char kXoffFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "Ｘｏｆｆ文字の設定でエラーが発生しました");
+const char kTxThreadFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "送信用スレッドを生成できませんでした");
+const char kRxThreadFailed[] = QT_TRANSLATE_NOOP("kx9::TCustomCommX", "受信用スレッドを生成できませんでした");
 
 constexpr int kMaxQueuedChunks = 32;
 constexpr int kAllErrorBits = kLineOverrun | kLineParity | kLineFraming;
 
 [[noreturn]] void raise(const char *message, const QString &reason = QString())
 {
-    throw ECommError(QString::fromUtf8(message), reason);
+    throw ECommError(QCoreApplication::translate("kx9::TCustomCommX", message), reason);
 }
 
 void pauseMs(int ms)

@@ -2,6 +2,7 @@
 
 #include "text_codec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,6 +10,10 @@
 namespace kx9 {
 
 namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::IniFile)
+};
+
 bool sameName(const QString &a, const QString &b)
 {
     // Section and key names are matched without regard to letter case, as the
@@ -224,7 +229,7 @@ bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes, QString
         return false;
     };
     if (IniFile::isReadOnly(path))
-        return fail(QStringLiteral("ファイルが読み取り専用です。"));
+        return fail(Text::tr("ファイルが読み取り専用です。"));
     QSaveFile f(path);
     // No fallback to writing the file in place: a save that cannot go through
     // a file beside the target must fail rather than risk a half-written file.

@@ -28,8 +28,7 @@ SerialChannel::~SerialChannel()
 
 QString SerialChannel::openFailureText(int portNo)
 {
-    return QStringLiteral("COM") + QString::number(portNo) + QStringLiteral("がオープン出来ません!!\n\n")
-           + QStringLiteral("  ポートを及びパラメータ設定を再確認してください。");
+    return tr("COM%1がオープン出来ません!!\n\n  ポートを及びパラメータ設定を再確認してください。").arg(portNo);
 }
 
 int SerialChannel::flowToCommX(FlowControl flow)
@@ -106,11 +105,11 @@ void SerialChannel::onLineError(int bits)
 {
     host_.channelLog(QStringLiteral("CommX1Error"));
     if (bits & kLineFraming)
-        host_.channelLog(QStringLiteral("フレーミングエラー"));
+        host_.channelLog(tr("フレーミングエラー"));
     if (bits & kLineOverrun)
-        host_.channelLog(QStringLiteral("バッファオーバーラン"));
+        host_.channelLog(tr("バッファオーバーラン"));
     if (bits & kLineParity)
-        host_.channelLog(QStringLiteral("パリティエラー"));
+        host_.channelLog(tr("パリティエラー"));
 }
 
 } // namespace kx9

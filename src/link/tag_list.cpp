@@ -2,11 +2,15 @@
 
 #include "options.h"
 
+#include <QCoreApplication>
+
 namespace kx9 {
 
 namespace {
 constexpr int kGridRows = 20;
-const QString kCountLabel = QStringLiteral("読みとり総数： ");
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::TagList)
+};
 } // namespace
 
 TagList::TagList(int capacity) : capacity_(std::max(0, capacity))
@@ -64,7 +68,7 @@ void TagList::addEntry(const QString &dataText, const QString &uidText)
     view_->setCell(row, 1, QStringLiteral("1"));
     view_->setCell(row, 0, QString::number(row));
     writeInOut(row);
-    view_->setCountText(kCountLabel + QString::number(row));
+    view_->setCountText(Text::tr("読みとり総数： %1").arg(row));
     view_->repaintGrid();
 }
 

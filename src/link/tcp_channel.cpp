@@ -79,9 +79,8 @@ void TcpServerChannel::open()
     else {
         host_.channelLog(QStringLiteral("ServerSocket1ListenError: ") + server_->errorString());
         // No reader can ever connect: the operator must hear why.
-        host_.channelOpenFailed(QStringLiteral("TCPポート%1で接続を待つことが出来ません!!\n\n  %2")
-                                    .arg(port_)
-                                    .arg(server_->errorString()),
+        host_.channelOpenFailed(tr("TCPポート%1で接続を待つことが出来ません!!\n\n  %2")
+                                    .arg(QString::number(port_), server_->errorString()),
                                 server_->errorString());
     }
 }

@@ -1,5 +1,6 @@
 #include "termios_backend.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +16,9 @@
 namespace kx9 {
 
 namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::TermiosSerialBackend)
+};
 
 QString systemError(int err)
 {
@@ -103,7 +107,7 @@ bool TermiosSerialBackend::open(const QString &device, QString *reason)
     };
     if (device.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("このCOM番号に割り当てられたデバイスがありません");
+            *reason = Text::tr("このCOM番号に割り当てられたデバイスがありません");
         return false;
     }
     // Non-blocking: neither the open nor a read may wait for carrier.

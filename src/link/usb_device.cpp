@@ -1,8 +1,14 @@
 #include "usb_device.h"
 
+#include <QCoreApplication>
+
 namespace kx9 {
 
 namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::TSPTUsbC1)
+};
+
 QString &sharedDevicePath()
 {
     static QString path;
@@ -28,9 +34,9 @@ QString TSPTUsbC1::DevicePath()
 
 QString TSPTUsbC1::PermissionHint()
 {
-    return QStringLiteral("USB のリーダーを開く権限がありません。udev 規則 70-kx9monitor.rules"
-                          "（パッケージが /usr/lib/udev/rules.d/ に入れます。DeviceIds を変えたときは"
-                          " /etc/udev/rules.d/ に写して ID を足してください）を入れ、リーダーを挿し直してください。");
+    return Text::tr("USB のリーダーを開く権限がありません。udev 規則 70-kx9monitor.rules"
+                    "（パッケージが /usr/lib/udev/rules.d/ に入れます。DeviceIds を変えたときは"
+                    " /etc/udev/rules.d/ に写して ID を足してください）を入れ、リーダーを挿し直してください。");
 }
 
 void TSPTUsbC1::log(const QString &line)

@@ -96,7 +96,7 @@ private slots:
             "KXIFName", "EAS_ON_VALUE", "EAS_OFF_VALUE", "PassData[0]", "PassData[1]", "PassData[2]",
             "PassData[3]", "TagWriteNum", "fUseInv16SlotsCmd", "fVER121", "fP15", "fGateCmd",
             "fCommComand", "fDebug1", "fUSESetOption", "Prog15693FLAG", "fInvTxOff", "fDispEXTSet1",
-            "fSetBuzFreq", "fCustomCmd1", "fW30", "fDufaultTab", "fCmdOutpStr", "OkColor", "NgColor", "Language"};
+            "fSetBuzFreq", "fCustomCmd1", "fW30", "fDufaultTab", "fCmdOutpStr", "OkColor", "NgColor"};
         QCOMPARE(keysOf("Option"), option);
         const QStringList comDebug = {"Port", "BaudRate", "ParityBits", "ByteSize", "StopBits", "FlowCont",
                                       "IDNo", "fDispRecInfo", "fDispTxInfo", "fWrDebug1", "fDispCont1",

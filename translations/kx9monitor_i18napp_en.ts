@@ -237,7 +237,7 @@ Use fewer blocks.</translation>
     </message>
     <message>
         <source>汎用コマンド</source>
-        <translation>General Commands</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>リスタート</source>
@@ -389,7 +389,7 @@ Use fewer blocks.</translation>
     </message>
     <message>
         <source>ISO15693コマンド</source>
-        <translation>ISO15693 Commands</translation>
+        <translation>ISO15693</translation>
     </message>
     <message>
         <source>コマンドダイアログの実行...</source>
@@ -397,11 +397,11 @@ Use fewer blocks.</translation>
     </message>
     <message>
         <source>my-dコマンド</source>
-        <translation>my-d Commands</translation>
+        <translation>my-d</translation>
     </message>
     <message>
         <source>カスタムコマンド</source>
-        <translation>Custom Commands</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>パスワードの書き込み...</source>
@@ -429,11 +429,11 @@ Use fewer blocks.</translation>
     </message>
     <message>
         <source>TAG-ITコマンド</source>
-        <translation>TAG-IT Commands</translation>
+        <translation>TAG-IT</translation>
     </message>
     <message>
         <source>ゲート用コマンド</source>
-        <translation>Gate Commands</translation>
+        <translation>Gate</translation>
     </message>
     <message>
         <source>動作モード</source>
@@ -473,7 +473,7 @@ Use fewer blocks.</translation>
     </message>
     <message>
         <source>W30用コマンド</source>
-        <translation>W30 Commands</translation>
+        <translation>W30</translation>
     </message>
     <message>
         <source>表示＆出力状態...</source>

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <exception>
@@ -12,6 +13,12 @@
 namespace kx9 {
 
 namespace {
+
+// The texts this file shows.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::ActionGate)
+};
+
 int g_running = 0;
 
 // The item of an exclusive group that was checked before the latest change,
@@ -73,10 +80,10 @@ bool ActionGate::Run(const QString &what, const std::function<void()> &body, con
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        failure = QStringLiteral("不明な例外");
+        failure = Text::tr("不明な例外");
     }
     if (!failure.isNull() && log)
-        log(QStringLiteral("%1: 処理を中断しました (%2)").arg(what, failure));
+        log(Text::tr("%1: 処理を中断しました (%2)").arg(what, failure));
     return true;
 }
 

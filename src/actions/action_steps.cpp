@@ -7,9 +7,19 @@
 #include "link/main_state.h"
 #include "link/options.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace kx9 {
+
+namespace {
+
+// The texts this file shows.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::ActionSteps)
+};
+
+} // namespace
 
 WindowDisabledScope::WindowDisabledScope(QWidget *window) : window_(window)
 {
@@ -57,7 +67,7 @@ void ActionSteps::attachItem(const char *name, std::function<void()> handler, bo
 
 void ActionSteps::message(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), text, QMessageBox::Ok, host_.hostWindow());
+    QMessageBox box(QMessageBox::Warning, Text::tr("エラー"), text, QMessageBox::Ok, host_.hostWindow());
     box.setEnabled(true);   // its owner is disabled while the action runs
     box.exec();
 }
@@ -75,7 +85,7 @@ bool ActionSteps::sendStep(const std::function<bool(TTComXDlg &)> &send, bool wa
     }
     if (timed) {
         st().ExecEnd = NowAsDays();
-        log(QStringLiteral("実行時間: ") + FormatExecTime(st().ExecEnd - st().ExecStart));
+        log(Text::tr("実行時間: %1").arg(FormatExecTime(st().ExecEnd - st().ExecStart)));
     }
     return ok;
 }

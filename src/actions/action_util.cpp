@@ -6,10 +6,20 @@
 #include "link/options.h"
 #include "link/text_codec.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cmath>
 
 namespace kx9 {
+
+namespace {
+
+// The texts this file shows.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::ActionUtil)
+};
+
+} // namespace
 
 uint8_t GroupFlags(const AppOptions &opts, FlagGroup group)
 {
@@ -71,14 +81,14 @@ QString BlockWriteRefusal(int dataBytes, int overhead, uint8_t requestFlags)
     const int uid = (requestFlags & 3) == 1 ? 8 : 0;
     const int limit = std::min(kBlockBufferSize, kMaxDataLen - overhead - uid);
     if (dataBytes <= 0)
-        return QStringLiteral("書き込むデータの大きさが０バイトです（ブロックサイズを確認してください）。");
+        return Text::tr("書き込むデータの大きさが０バイトです（ブロックサイズを確認してください）。");
     if (dataBytes <= limit)
         return {};
-    return QStringLiteral("書き込みデータが %1 バイトになります。１回のコマンドで書き込めるのは %2 バイトまでです"
+    return Text::tr("書き込みデータが %1 バイトになります。１回のコマンドで書き込めるのは %2 バイトまでです"
                           "（バッファ 256 バイト、コマンドのデータ部 255 バイト%3）。\nブロック数を減らしてください。")
         .arg(dataBytes)
         .arg(limit)
-        .arg(uid ? QStringLiteral("、ＵＩＤ指定で 8 バイト使用") : QString());
+        .arg(uid ? Text::tr("、ＵＩＤ指定で 8 バイト使用") : QString());
 }
 
 double NowAsDays()
@@ -108,11 +118,11 @@ QStringList SystemInfoLines(const TagSystemInfoRec &info)
     if (info.infoFlags & 0x02)
         lines << QStringLiteral("AFI: %1[0x%2]").arg(info.afi).arg(Hex2(info.afi));
     if (info.infoFlags & 0x04) {
-        lines << QStringLiteral("ブロック数: %1").arg(int(info.blockCountMinus1) + 1);
-        lines << QStringLiteral("ブロックサイズ: %1").arg((info.blockSizeMinus1 & 0x1F) + 1);
+        lines << Text::tr("ブロック数: %1").arg(int(info.blockCountMinus1) + 1);
+        lines << Text::tr("ブロックサイズ: %1").arg((info.blockSizeMinus1 & 0x1F) + 1);
     }
     if (info.infoFlags & 0x08)
-        lines << QStringLiteral("ＩＣ基準: 0x%1").arg(Hex2(info.icReference));
+        lines << Text::tr("ＩＣ基準: 0x%1").arg(Hex2(info.icReference));
     return lines;
 }
 

@@ -18,23 +18,17 @@
 
 namespace kx9 {
 
-namespace {
-
-const QString kValuesCaption = QStringLiteral("設定値の入力");
-
-} // namespace
-
 CommandActions::CommandActions(ActionHost &host, QObject *parent) : QObject(parent), ActionSteps(host) {}
 
 
 bool CommandActions::askSingleBlockText(uint8_t &block, QByteArray &bytes)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
-    dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
+    dlg.setWindowTitle(tr("設定値の入力"));
+    dlg.STTitle1->setText(tr("ブロックＮＯ"));
     SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
     HideField(dlg.STTitle2, dlg.IntEd2);
-    dlg.STTitle3->setText(QStringLiteral("データ（%1文字）").arg(opt().TagBlockSize));
+    dlg.STTitle3->setText(tr("データ（%1文字）").arg(opt().TagBlockSize));
     dlg.EdString->setText(st().LastDataText);
     if (dlg.exec() != kModalOk)
         return false;
@@ -50,7 +44,7 @@ bool CommandActions::refuseWrite(int dataBytes, int overhead, uint8_t flags)
     const QString why = BlockWriteRefusal(dataBytes, overhead, flags);
     if (why.isEmpty())
         return false;
-    QMessageBox::warning(host_.hostWindow(), QStringLiteral("書き込みできません"), why);
+    QMessageBox::warning(host_.hostWindow(), tr("書き込みできません"), why);
     return true;
 }
 
@@ -124,13 +118,13 @@ void CommandActions::MnLockBlockClick()
 bool CommandActions::askFirstAndCount(bool withText)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
-    dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
-    dlg.STTitle2->setText(QStringLiteral("ブロック数"));
+    dlg.setWindowTitle(tr("設定値の入力"));
+    dlg.STTitle1->setText(tr("ブロックＮＯ"));
+    dlg.STTitle2->setText(tr("ブロック数"));
     SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
     SetBox(dlg.IntEd2, 10, 0, 255, st().MultiBlockCount);
     if (withText) {
-        dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
+        dlg.STTitle3->setText(tr("データ（文字列）"));
         dlg.EdString->setText(st().LastDataText);
     } else {
         dlg.STTitle3->setText(QString());
@@ -182,10 +176,10 @@ void CommandActions::MnResetToReadyClick()
 bool CommandActions::askAfiDsfid(uint8_t &value)
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
+    dlg.setWindowTitle(tr("設定値の入力"));
     HideField(dlg.STTitle1, dlg.IntEd1);
     HideField(dlg.STTitle2, dlg.IntEd2);
-    dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
+    dlg.STTitle3->setText(tr("データ（１６進）"));
     SetBox(dlg.IntEd3, 16, 0, 255, st().LastAfiDsfid & 0xFF);
     if (dlg.exec() != kModalOk)
         return false;
@@ -245,11 +239,11 @@ void CommandActions::MnGetMBlockSecStClick()
 void CommandActions::MnWrite2BlocksClick()
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
-    dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ"));
+    dlg.setWindowTitle(tr("設定値の入力"));
+    dlg.STTitle1->setText(tr("ブロックＮＯ"));
     SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
     HideField(dlg.STTitle2, dlg.IntEd2);
-    dlg.STTitle3->setText(QStringLiteral("データ（文字列）"));
+    dlg.STTitle3->setText(tr("データ（文字列）"));
     dlg.EdString->setText(st().LastDataText);
     if (dlg.exec() != kModalOk)
         return;

@@ -5,7 +5,18 @@
 #include "link/options.h"
 #include "link/text_codec.h"
 
+#include <QCoreApplication>
+
 namespace kx9 {
+
+namespace {
+
+// The texts this file shows.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::TagActionUtil)
+};
+
+} // namespace
 
 uint8_t VendorInventoryFlags(const AppOptions &opts, bool oneSlot, uint8_t afi)
 {
@@ -55,7 +66,7 @@ int DataWriteCount(const AppOptions &opts, int textBytes, QString *note)
         limit = qMax(0, opts.TagWriteNum);
         if (limit > kDataWriteMax) {
             if (note)
-                *note = QStringLiteral("TagWriteNum（%1）は255を超えているため、255バイトまでに制限します。")
+                *note = Text::tr("TagWriteNum（%1）は255を超えているため、255バイトまでに制限します。")
                             .arg(opts.TagWriteNum);
             limit = kDataWriteMax;
         }

@@ -25,11 +25,12 @@ namespace kx9 {
 
 namespace {
 
-const QString kBlockNo = QStringLiteral("ブロックＮＯ");
-const QString kValuesCaption = QStringLiteral("設定値の入力");
-const QString kBlockCount = QStringLiteral("ブロック数");
-const QString kAfiHex = QStringLiteral("AFI値(Hex)");
-const QString kTextPrompt = QStringLiteral("データ（文字列）");
+// The prompts several dialogs share, translated when shown.
+QString blockNoText() { return TagActions::tr("ブロックＮＯ"); }
+QString valuesCaption() { return TagActions::tr("設定値の入力"); }
+QString blockCountText() { return TagActions::tr("ブロック数"); }
+QString afiHexText() { return TagActions::tr("AFI値(Hex)"); }
+QString textPrompt() { return TagActions::tr("データ（文字列）"); }
 // Block 11 of a TI Light tag holds the password, block 10 the AFI in byte 0.
 constexpr uint8_t kLightPasswordBlock = 11;
 constexpr uint8_t kLightAfiBlock = 10;
@@ -46,7 +47,7 @@ TagActions::TagActions(ActionHost &host, QObject *parent) : QObject(parent), Act
 
 bool TagActions::confirm(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, tr("確認"), text, QMessageBox::Yes | QMessageBox::No,
                     host_.hostWindow());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -58,7 +59,7 @@ bool TagActions::askBlockAndText(const QString &caption, const QString &textProm
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(caption);
-    dlg.STTitle1->setText(kBlockNo);
+    dlg.STTitle1->setText(blockNoText());
     SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
     HideField(dlg.STTitle2, dlg.IntEd2);
     dlg.STTitle3->setText(textPrompt);
@@ -74,7 +75,7 @@ bool TagActions::askFirstAndCount(int countMinimum, const QString &countPrompt, 
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
     dlg.setWindowTitle(caption);
-    dlg.STTitle1->setText(kBlockNo);
+    dlg.STTitle1->setText(blockNoText());
     dlg.STTitle2->setText(countPrompt);
     SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
     SetBox(dlg.IntEd2, 10, countMinimum, 255, st().MultiBlockCount);
@@ -89,10 +90,10 @@ bool TagActions::askFirstAndCount(int countMinimum, const QString &countPrompt, 
 bool TagActions::askBlockCountAfi()
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
-    dlg.STTitle1->setText(kBlockNo);
-    dlg.STTitle2->setText(kBlockCount);
-    dlg.STTitle3->setText(kAfiHex);
+    dlg.setWindowTitle(valuesCaption());
+    dlg.STTitle1->setText(blockNoText());
+    dlg.STTitle2->setText(blockCountText());
+    dlg.STTitle3->setText(afiHexText());
     SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
     SetBox(dlg.IntEd2, 10, 0, 255, st().MultiBlockCount);
     SetBox(dlg.IntEd3, 16, 0, 255, mem_.InventoryAfi);
@@ -107,7 +108,7 @@ bool TagActions::askBlockCountAfi()
 bool TagActions::askAfi(const QString &caption)
 {
     int afi = mem_.InventoryAfi;
-    if (!AskNumber(host_.hostWindow(), caption, kAfiHex, 16, 0, 255, afi))
+    if (!AskNumber(host_.hostWindow(), caption, afiHexText(), 16, 0, 255, afi))
         return false;
     mem_.InventoryAfi = uint8_t(afi);
     return true;
@@ -118,7 +119,7 @@ bool TagActions::askAfi(const QString &caption)
 void TagActions::MnGetBlockClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, QStringLiteral("GetBlock コマンド"), 32))
+    if (!AskBlockNo(host_.hostWindow(), block, tr("GetBlock コマンド"), 32))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Uid);
@@ -133,8 +134,8 @@ void TagActions::MnGetVersionClick()
 
 void TagActions::tagItBlockWrite(bool lock)
 {
-    if (!askBlockAndText(lock ? QStringLiteral("PutBlockLock コマンド") : QStringLiteral("PutBlock　コマンド"),
-                         QStringLiteral("データ（４文字）")))
+    if (!askBlockAndText(lock ? tr("PutBlockLock コマンド") : tr("PutBlock　コマンド"),
+                         tr("データ（４文字）")))
         return;
     const uint8_t block = st().LastBlockNo;
     const QByteArray data = TextToBlockBytes(st().LastDataText, 4);
@@ -151,7 +152,7 @@ void TagActions::MnPutBlockLockClick() { tagItBlockWrite(true); }
 void TagActions::MnLockBlock2Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, QStringLiteral("LockBlock　コマンド"), 255))
+    if (!AskBlockNo(host_.hostWindow(), block, tr("LockBlock　コマンド"), 255))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Uid);
@@ -161,11 +162,11 @@ void TagActions::MnLockBlock2Click()
 void TagActions::MnSID_PollClick()
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("SID_Poll　コマンド"));
-    dlg.STTitle1->setText(QStringLiteral("マスクビット長"));
+    dlg.setWindowTitle(tr("SID_Poll　コマンド"));
+    dlg.STTitle1->setText(tr("マスクビット長"));
     SetBox(dlg.IntEd1, 10, 0, 31, mem_.SidPollMaskLength);
     HideField(dlg.STTitle2, dlg.IntEd2);
-    dlg.STTitle3->setText(QStringLiteral("データ（１６進）"));
+    dlg.STTitle3->setText(tr("データ（１６進）"));
     // The whole 32-bit mask, as eight hexadecimal digits.
     SetBox(dlg.IntEd3, 16, 0, IntEdit::kUnsignedMax, mem_.SidPollMask);
     if (dlg.exec() != kModalOk)
@@ -188,7 +189,7 @@ void TagActions::MnQuietClick()
 void TagActions::MnMydRead1Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, kBlockNo, 255))
+    if (!AskBlockNo(host_.hostWindow(), block, blockNoText(), 255))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Read);
@@ -197,7 +198,7 @@ void TagActions::MnMydRead1Click()
 
 void TagActions::mydWrite(bool reread)
 {
-    if (!askBlockAndText(QStringLiteral("書き込みデータの入力"), QStringLiteral("データ（８文字）")))
+    if (!askBlockAndText(tr("書き込みデータの入力"), tr("データ（８文字）")))
         return;
     const uint8_t block = st().LastBlockNo;
     const QByteArray data = TextToBlockBytes(st().LastDataText, 8);
@@ -214,10 +215,10 @@ void TagActions::MnMydWriteReread1Click() { mydWrite(true); }
 void TagActions::MnMydWriteByte1Click()
 {
     TInp3Data1Dlg dlg(host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("書き込みデータの設定"));
-    dlg.STTitle1->setText(kBlockNo);
-    dlg.STTitle2->setText(QStringLiteral("アドレス位置（0-9）"));
-    dlg.STTitle3->setText(QStringLiteral("データ(hex: 0-ff)"));
+    dlg.setWindowTitle(tr("書き込みデータの設定"));
+    dlg.STTitle1->setText(blockNoText());
+    dlg.STTitle2->setText(tr("アドレス位置（0-9）"));
+    dlg.STTitle3->setText(tr("データ(hex: 0-ff)"));
     SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
     SetBox(dlg.IntEd2, 10, 0, 9, 0);
     SetBox(dlg.IntEd3, 16, 0, 255, 0);
@@ -236,9 +237,9 @@ void TagActions::MnMydWriteByte1Click()
 void TagActions::MnTIInventoryRead11Click(bool oneSlot)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
-    dlg.STTitle1->setText(kBlockNo);
-    dlg.STTitle2->setText(kAfiHex);
+    dlg.setWindowTitle(valuesCaption());
+    dlg.STTitle1->setText(blockNoText());
+    dlg.STTitle2->setText(afiHexText());
     SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
     SetBox(dlg.IntEd2, 16, 0, 255, mem_.InventoryAfi);
     HideField(dlg.STTitle3, dlg.EdString);
@@ -262,7 +263,7 @@ void TagActions::MnTIInventoryMultiRead11Click(bool oneSlot)
 
 void TagActions::MnTIInventoryGetSystemInfo11Click(bool oneSlot)
 {
-    if (!askAfi(kValuesCaption))
+    if (!askAfi(valuesCaption()))
         return;
     const uint8_t afi = mem_.InventoryAfi;
     const uint8_t f = VendorInventoryFlags(opt(), oneSlot, afi);
@@ -303,7 +304,7 @@ void TagActions::MnWrLightPassClick()
 
 void TagActions::MnSetRPClick()
 {
-    if (!confirm(QStringLiteral("RPビットを有効とする為に、Lockしますが宜しいですか？")))
+    if (!confirm(tr("RPビットを有効とする為に、Lockしますが宜しいですか？")))
         return;
     const uint8_t f = uint8_t(writeUid(opt()) | kOptionFlag);
     run([=](TTComXDlg &c) { return c.ISO15693_LockBlock(kLightPasswordBlock, f); }, true);
@@ -311,7 +312,7 @@ void TagActions::MnSetRPClick()
 
 void TagActions::MnLightAFI1Click()
 {
-    if (!askAfi(QStringLiteral("AFI値の設定")))
+    if (!askAfi(tr("AFI値の設定")))
         return;
     const uint8_t afi = mem_.InventoryAfi;
     TTComXDlg *c = comm();
@@ -324,12 +325,12 @@ void TagActions::MnLightAFI1Click()
     // (another block, another tag): writing them would destroy the block.
     c->ISO15693_ReadSingleBlock(kLightAfiBlock, 0x00);
     if (!c->WaitAck()) {
-        log(QStringLiteral("AFI値の設定: ブロック10を読み込めなかったため、書き込みを中止しました"));
+        log(tr("AFI値の設定: ブロック10を読み込めなかったため、書き込みを中止しました"));
         return;
     }
     const int blockSize = qMax(0, opt().TagBlockSize);
     if (c->LastReadCount < blockSize) {
-        log(QStringLiteral("AFI値の設定: ブロック10の読み込みデータが%1バイトしかないため、書き込みを中止しました")
+        log(tr("AFI値の設定: ブロック10の読み込みデータが%1バイトしかないため、書き込みを中止しました")
                 .arg(c->LastReadCount));
         return;
     }
@@ -343,9 +344,9 @@ void TagActions::WriteSingleBlockPwd1Click()
     TWritePwdDlg dlg(host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("Write Single Block Pwd Command"));
     dlg.setPassword(opt().PassData);
-    dlg.STTitle1->setText(QStringLiteral("ブロックＮＯ（０－Ｂ）"));
+    dlg.STTitle1->setText(tr("ブロックＮＯ（０－Ｂ）"));
     SetBox(dlg.IntEd1, 16, 0, 0x0B, st().LastBlockNo);
-    dlg.STTitle3->setText(QStringLiteral("データ(HEX)"));
+    dlg.STTitle3->setText(tr("データ(HEX)"));
     dlg.setData(QByteArray(4, '\0'));
     if (dlg.exec() != kModalOk)
         return;
@@ -361,7 +362,7 @@ void TagActions::WriteSingleBlockPwd1Click()
 
 void TagActions::MnKill1Click()
 {
-    if (!confirm(QStringLiteral("KILLコマンドを実行するとタグが使用できなくなりますが、コマンドを実行しますか？")))
+    if (!confirm(tr("KILLコマンドを実行するとタグが使用できなくなりますが、コマンドを実行しますか？")))
         return;
     TWritePwdDlg dlg(host_.hostWindow());
     dlg.setWindowTitle(QStringLiteral("KILL Command"));
@@ -440,7 +441,7 @@ void TagActions::MnMB89RefreshClick()
 
 void TagActions::MnMB89ReadMulitiBlocksUnlimited1Click()
 {
-    if (!askFirstAndCount(0, kBlockCount, kValuesCaption))
+    if (!askFirstAndCount(0, blockCountText(), valuesCaption()))
         return;
     const uint8_t first = st().MultiFirstBlock, count = st().MultiBlockCount;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Read);
@@ -480,7 +481,7 @@ void TagActions::MnGetErrStatusClick()
 
 void TagActions::ReadBytes1Click()
 {
-    if (!askFirstAndCount(1, QStringLiteral("データ数[1-255]"), QStringLiteral("読み取り範囲の入力")))
+    if (!askFirstAndCount(1, tr("データ数[1-255]"), tr("読み取り範囲の入力")))
         return;
     const uint8_t first = st().MultiFirstBlock, count = st().MultiBlockCount;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Read);
@@ -491,15 +492,15 @@ void TagActions::WriteBytes1Click()
 {
     const bool binary = opt().fBinaryWrite != 0;
     TInp3Data2Dlg dlg(false, host_.hostWindow());
-    dlg.setWindowTitle(kValuesCaption);
-    dlg.STTitle1->setText(kBlockNo);
+    dlg.setWindowTitle(valuesCaption());
+    dlg.STTitle1->setText(blockNoText());
     SetBox(dlg.IntEd1, 10, 0, 255, st().MultiFirstBlock);
     HideField(dlg.STTitle2, dlg.IntEd2);
     if (binary) {
-        dlg.STTitle3->setText(QStringLiteral("データ（Hex）[１バイト２桁 例：00 01 02 03]"));
+        dlg.STTitle3->setText(tr("データ（Hex）[１バイト２桁 例：00 01 02 03]"));
         dlg.EdString->clear();
     } else {
-        dlg.STTitle3->setText(kTextPrompt);
+        dlg.STTitle3->setText(textPrompt());
         dlg.EdString->setText(st().LastDataText);
     }
     if (dlg.exec() != kModalOk)
@@ -520,7 +521,7 @@ void TagActions::WriteBytes1Click()
     if (!bytes.isEmpty()) {
         const QString why = BlockWriteRefusal(int(bytes.size()), 4, f);
         if (!why.isEmpty()) {
-            QMessageBox::warning(host_.hostWindow(), QStringLiteral("書き込みできません"), why);
+            QMessageBox::warning(host_.hostWindow(), tr("書き込みできません"), why);
             return;
         }
     }
@@ -529,7 +530,7 @@ void TagActions::WriteBytes1Click()
 
 void TagActions::MnLockBytes1Click()
 {
-    if (!askFirstAndCount(0, kBlockCount, kValuesCaption))
+    if (!askFirstAndCount(0, blockCountText(), valuesCaption()))
         return;
     const uint8_t first = st().MultiFirstBlock, count = st().MultiBlockCount;
     const uint8_t f = RequestFlagsFor(opt(), FlagGroup::Read, true);
@@ -544,8 +545,8 @@ void TagActions::MnGetUIDNumClick()
 void TagActions::GetUIDDataClick()
 {
     int chosen = 1;
-    if (!AskNumber(host_.hostWindow(), QStringLiteral("ＵＩＤデータの取得"),
-                   QStringLiteral("取得するUIDの番号を入力してください(１～)"), 10, 1, 255, chosen))
+    if (!AskNumber(host_.hostWindow(), tr("ＵＩＤデータの取得"),
+                   tr("取得するUIDの番号を入力してください(１～)"), 10, 1, 255, chosen))
         return;
     const uint8_t index = uint8_t(chosen);
     run([=](TTComXDlg &c) { return c.GETUIDDATA_CMD(index); }, false);
@@ -559,7 +560,7 @@ void TagActions::MnQUIT_Cmd1Click(uint8_t mode)
 void TagActions::MnCommRead1Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, kBlockNo, 255))
+    if (!AskBlockNo(host_.hostWindow(), block, blockNoText(), 255))
         return;
     st().LastBlockNo = block;
     const QByteArray raw = CommReadRequest(block);
@@ -568,7 +569,7 @@ void TagActions::MnCommRead1Click()
 
 void TagActions::MnCommWrite1Click()
 {
-    if (!askBlockAndText(kValuesCaption, QStringLiteral("データ（%1文字）").arg(opt().TagBlockSize)))
+    if (!askBlockAndText(valuesCaption(), tr("データ（%1文字）").arg(opt().TagBlockSize)))
         return;
     const QByteArray text = TextToBlockBytes(st().LastDataText, opt().TagBlockSize);
     const QByteArray raw = CommWriteRequest(st().LastBlockNo, (opt().WriteOptionFlag & 1) != 0, text.left(4));
@@ -586,10 +587,10 @@ void TagActions::MnDataWriteClick()
 {
     const bool scanner = opt().fBarCodeReader != 0;
     TInp3Data2Dlg dlg(scanner, host_.hostWindow());
-    dlg.setWindowTitle(QStringLiteral("タグデータの書き込み"));
+    dlg.setWindowTitle(tr("タグデータの書き込み"));
     HideField(dlg.STTitle1, dlg.IntEd1);
     HideField(dlg.STTitle2, dlg.IntEd2);
-    dlg.STTitle3->setText(kTextPrompt);
+    dlg.STTitle3->setText(textPrompt());
     // A scanner types into an empty field; by hand the last text is offered again.
     if (scanner)
         dlg.EdString->clear();
@@ -611,7 +612,7 @@ void TagActions::MnDataWriteClick()
     c->DousaModeSet_J(bytes);
     const bool ok = c->WaitAck();
     c->Buzzer_Command(ok ? 0 : 1);
-    log(ok ? QStringLiteral("書き込み成功！！") : QStringLiteral("書き込み失敗！！"));
+    log(ok ? tr("書き込み成功！！") : tr("書き込み失敗！！"));
 }
 
 // ---------------------------------------------------------------- EAS values

@@ -34,7 +34,7 @@ QByteArray fourBytes(IntEdit *b0, IntEdit *b1, IntEdit *b2, IntEdit *b3)
 TWritePwdDlg::TWritePwdDlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TWritePwdDlg"));
-    LbPassword = label(this, "LbPassword", QStringLiteral("パスワード(HEX)"));
+    LbPassword = label(this, "LbPassword", tr("パスワード(HEX)"));
     EdData3 = hexByte(this, "EdData3");
     EdData2 = hexByte(this, "EdData2");
     EdData1 = hexByte(this, "EdData1");
@@ -46,13 +46,13 @@ TWritePwdDlg::TWritePwdDlg(QWidget *parent) : InputDialogBase(parent)
     EdWrdata2 = hexByte(this, "EdWrdata2");
     EdWrdata1 = hexByte(this, "EdWrdata1");
     EdWrdata0 = hexByte(this, "EdWrdata0");
-    Label1 = label(this, "Label1", QStringLiteral("上位バイト"));
-    Label5 = label(this, "Label5", QStringLiteral("下位バイト"), Qt::AlignRight);
+    Label1 = label(this, "Label1", tr("上位バイト"));
+    Label5 = label(this, "Label5", tr("下位バイト"), Qt::AlignRight);
 
     auto *g = new QGridLayout(this);
     // Password row with its byte-order labels above it.
-    g->addWidget(label(this, "LbPassHigh", QStringLiteral("上位バイト")), 0, 1);
-    g->addWidget(label(this, "LbPassLow", QStringLiteral("下位バイト"), Qt::AlignRight), 0, 4);
+    g->addWidget(label(this, "LbPassHigh", tr("上位バイト")), 0, 1);
+    g->addWidget(label(this, "LbPassLow", tr("下位バイト"), Qt::AlignRight), 0, 4);
     g->addWidget(LbPassword, 1, 0);
     g->addWidget(EdData3, 1, 1);
     g->addWidget(EdData2, 1, 2);

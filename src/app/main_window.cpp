@@ -58,7 +58,8 @@ namespace kx9 {
 
 namespace {
 
-const char kCaption[] = "ＫＸ９シリーズ　デモプログラム";
+// The window title, also the title of the window's own message boxes.
+QString caption() { return TKX9AppForm::tr("ＫＸ９シリーズ　デモプログラム"); }
 
 } // namespace
 
@@ -134,18 +135,22 @@ void TKX9AppForm::buildToolBar()
         a->setStatusTip(hint);
         return a;
     };
+    const auto shown = [](const char *text) { return QCoreApplication::translate("kx9::TKX9AppForm", text); };
     // These three run the action of their menu item.
     const struct {
         const char *name, *text, *hint, *item;
     } forwards[] = {
-        {"TBtModeSet", "Ｔ", "タグの動作モードの設定", "MnSetMode2"},
-        {"TBtSetConf", "Ｍ", "動作モードの設定", "MnSetDousa"},
-        {"TBtDataWrite", "Ｗ", "タグへのデータの書き込み", "MnDataWrite"},
+        {"TBtModeSet", QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "Ｔ"),
+         QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "タグの動作モードの設定"), "MnSetMode2"},
+        {"TBtSetConf", QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "Ｍ"),
+         QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "動作モードの設定"), "MnSetDousa"},
+        {"TBtDataWrite", QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "Ｗ"),
+         QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "タグへのデータの書き込み"), "MnDataWrite"},
     };
     for (const auto &f : forwards) {
         if (f.item == QLatin1String("MnDataWrite"))
             ToolBar1->addSeparator();
-        QAction *b = button(f.name, QString::fromUtf8(f.text), QString::fromUtf8(f.hint));
+        QAction *b = button(f.name, shown(f.text), shown(f.hint));
         const QString item = QLatin1String(f.item);
         connect(b, &QAction::triggered, this, [this, item] {
             if (QAction *a = findAction(item))
@@ -161,12 +166,15 @@ void TKX9AppForm::buildToolBar()
     const struct {
         const char *name, *text, *hint;
     } modes[] = {
-        {"TBtSetCmdMode", "Ｃ", "コマンドモードへ"},
-        {"TBtSetATRMD", "Ａ", "オートスキャンモードへ"},
-        {"TBtSetTest1Mode", "Ｉ", "連続インベントリモードへ"},
+        {"TBtSetCmdMode", QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "Ｃ"),
+         QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "コマンドモードへ")},
+        {"TBtSetATRMD", QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "Ａ"),
+         QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "オートスキャンモードへ")},
+        {"TBtSetTest1Mode", QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "Ｉ"),
+         QT_TRANSLATE_NOOP("kx9::TKX9AppForm", "連続インベントリモードへ")},
     };
     for (const auto &m : modes) {
-        QAction *b = button(m.name, QString::fromUtf8(m.text), QString::fromUtf8(m.hint));
+        QAction *b = button(m.name, shown(m.text), shown(m.hint));
         b->setCheckable(true);
         modeButtons_->addAction(b);
     }
@@ -203,7 +211,7 @@ void TKX9AppForm::buildConnectionPanel(QWidget *parent)
     serial->setObjectName(QStringLiteral("RS232C"));
     auto *sl = new QHBoxLayout(serial);
     sl->setContentsMargins(2, 0, 2, 0);
-    auto *CBReOpen = serialPanel_.CBReOpen = new QCheckBox(QStringLiteral("有効"), serial);
+    auto *CBReOpen = serialPanel_.CBReOpen = new QCheckBox(tr("有効"), serial);
     CBReOpen->setObjectName(QStringLiteral("CBReOpen"));
     auto *CBCOMPort = serialPanel_.CBCOMPort = new QComboBox(serial);
     CBCOMPort->setObjectName(QStringLiteral("CBCOMPort"));
@@ -214,7 +222,7 @@ void TKX9AppForm::buildConnectionPanel(QWidget *parent)
     auto *CBSpeed = serialPanel_.CBSpeed = new QComboBox(serial);
     CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
     CBSpeed->addItems({SpeedText(9600), SpeedText(19200), SpeedText(38400)});
-    auto *BtReOpen = serialPanel_.BtReOpen = new QPushButton(QStringLiteral("再接続"), serial);
+    auto *BtReOpen = serialPanel_.BtReOpen = new QPushButton(tr("再接続"), serial);
     BtReOpen->setObjectName(QStringLiteral("BtReOpen"));
     for (QWidget *w : {static_cast<QWidget *>(CBReOpen), static_cast<QWidget *>(CBCOMPort),
                        static_cast<QWidget *>(CBSpeed), static_cast<QWidget *>(BtReOpen)})
@@ -261,8 +269,8 @@ void TKX9AppForm::buildPages()
     Memo1 = new LogPane(TabSheet2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     l2->addWidget(Memo1);
-    PageControl1->addTab(TabSheet1, QStringLiteral("受信データ"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("ログ"));
+    PageControl1->addTab(TabSheet1, tr("受信データ"));
+    PageControl1->addTab(TabSheet2, tr("ログ"));
     setCentralWidget(PageControl1);
 
     StringGrid1->setCountTextSink([this](const QString &t) { countPanel_->setText(t); });
@@ -283,13 +291,13 @@ void TKX9AppForm::buildPopupMenu()
         addAction(a);
         return a;
     };
-    item("MnClear1", QStringLiteral("クリア"), "F9");
+    item("MnClear1", tr("クリア"), "F9");
     PopupMenu1->addSeparator();
     item("MnCopy1", QStringLiteral("Copy"), nullptr);
     PopupMenu1->addSeparator();
-    item("MnSetCmd1", QStringLiteral("コマンドモード"), "F5");
-    item("MnSetAuto1", QStringLiteral("オートスキャン"), "F6");
-    item("MnSetInv1", QStringLiteral("連続インベントリ"), "F8");
+    item("MnSetCmd1", tr("コマンドモード"), "F5");
+    item("MnSetAuto1", tr("オートスキャン"), "F6");
+    item("MnSetInv1", tr("連続インベントリ"), "F8");
 
     for (QWidget *w : {static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(StringGrid1),
                        static_cast<QWidget *>(Memo1)}) {
@@ -567,7 +575,7 @@ void TKX9AppForm::SaveGridCsv()
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     // The file is replaced as chosen; the operator picked the name.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dlg.setNameFilter(QStringLiteral("CSVﾌｧｲﾙ (*.csv)"));
+    dlg.setNameFilter(tr("CSVﾌｧｲﾙ (*.csv)"));
     dlg.setDirectory(ToolDataFolder());
     dlg.selectFile(QStringLiteral("datalist.csv"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -581,8 +589,8 @@ bool TKX9AppForm::WriteGridCsv(const QString &csvPath)
     // export leaves the previous file whole instead of a cut one.
     QString why;
     if (!ReplaceFileAtomically(csvPath, StringGrid1->csvBytes(), &why)) {
-        QMessageBox::warning(this, QString::fromUtf8(kCaption),
-                             QStringLiteral("ファイルを作成できません。\n%1\n%2").arg(csvPath, why));
+        QMessageBox::warning(this, caption(),
+                             tr("ファイルを作成できません。\n%1\n%2").arg(csvPath, why));
         return false;
     }
     return true;
@@ -645,7 +653,7 @@ void TKX9AppForm::showEvent(QShowEvent *e)
     if (startRequested_)
         return;
     startRequested_ = true;
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(caption());
     raise();
     activateWindow();
     // The dialogs run from the event loop, once the window is on screen.
@@ -675,7 +683,7 @@ void TKX9AppForm::StartUp()
     // reach a reader: say which option is wrong and end.
     if (mode < 0 || mode > 2) {
         refuseOption(QStringLiteral("UseUSB"), mode,
-                     QStringLiteral("0（RS-232C）、1（USB）、2（TCP/IP）のいずれかを設定してください。"));
+                     tr("0（RS-232C）、1（USB）、2（TCP/IP）のいずれかを設定してください。"));
         return;
     }
     if (mode == 0) {
@@ -703,7 +711,7 @@ void TKX9AppForm::StartUp()
     // The TCP port is checked only where it is used: a USB start never reads it.
     if (mode == 2 && (port < 1 || port > 65535)) {
         refuseOption(server ? QStringLiteral("TCPPort") : QStringLiteral("TCPServPort"), port,
-                     QStringLiteral("1～65535 のポート番号を設定してください。"));
+                     tr("1～65535 のポート番号を設定してください。"));
         return;
     }
     if (!createModuleAndOpen() || !waitForTcpConnection() || closeRequested_) {
@@ -753,15 +761,15 @@ void TKX9AppForm::CheckPorts()
         CheckPortsOverLan(*this);
     else
         // A USB reader has no port or speed to look for.
-        QMessageBox::information(this, QStringLiteral("ポートチェック"),
-                                 QStringLiteral("ポートチェックはRS-232C（シリアル）接続とTCP/IP接続で使います。\n"
+        QMessageBox::information(this, tr("ポートチェック"),
+                                 tr("ポートチェックはRS-232C（シリアル）接続とTCP/IP接続で使います。\n"
                                                 "USB接続では使えません。"));
 }
 
 void TKX9AppForm::refuseOption(const QString &key, int value, const QString &hint)
 {
-    QMessageBox::warning(this, QString::fromUtf8(kCaption),
-                         QStringLiteral("オプションファイルの %1=%2 では接続できません。\n%3").arg(key).arg(value).arg(hint));
+    QMessageBox::warning(this, caption(),
+                         tr("オプションファイルの %1=%2 では接続できません。\n%3").arg(key).arg(value).arg(hint));
     endStartUp(false);
 }
 
@@ -785,7 +793,7 @@ bool TKX9AppForm::CreateModule(int port, int speedCode)
         QString text = message;
         if (comm_ && comm_->LinkMode() == 0 && !reason.isEmpty())
             text += QStringLiteral("\n\n") + reason;
-        QMessageBox::warning(this, QString::fromUtf8(kCaption), text);
+        QMessageBox::warning(this, caption(), text);
     });
     // Every dialog that moves the TCP/IP link (the LAN connection dialog in
     // either mode) hands the module its new role and peer: the panel follows.

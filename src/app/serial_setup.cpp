@@ -56,14 +56,14 @@ uint8_t ModeFlagsForSpeed(uint8_t flags, int bps)
 TOpenCom1Dlg::TOpenCom1Dlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TOpenCom1Dlg"));
-    setWindowTitle(QStringLiteral("シリアルポートのオープン"));
+    setWindowTitle(tr("シリアルポートのオープン"));
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     LBComPort = new QListWidget(this);
     LBComPort->setObjectName(QStringLiteral("LBComPort"));
     LBComPort->setMinimumWidth(220);
     top->addWidget(LBComPort);
-    RGComSpeed = new RadioGroup(QStringLiteral("RGComSpeed"), QStringLiteral("通信速度"),
+    RGComSpeed = new RadioGroup(QStringLiteral("RGComSpeed"), tr("通信速度"),
                                 {SpeedText(9600), SpeedText(19200), SpeedText(38400)}, 1, this);
     top->addWidget(RGComSpeed);
     lay->addLayout(top);
@@ -73,9 +73,9 @@ TOpenCom1Dlg::TOpenCom1Dlg(QWidget *parent) : QDialog(parent)
     CBAutoCheck = new QCheckBox(QStringLiteral("Auto Check"), this);
     CBAutoCheck->setObjectName(QStringLiteral("CBAutoCheck"));
     lay->addWidget(CBAutoCheck);
-    QPushButton *devices = button(this, "BtPortCheck", QStringLiteral("ポートの確認..."));
+    QPushButton *devices = button(this, "BtPortCheck", tr("ポートの確認..."));
     QPushButton *open = nullptr, *cancel = nullptr;
-    lay->addLayout(OkCancelRow(this, open, cancel, QStringLiteral("Open"), QStringLiteral("キャンセル"),
+    lay->addLayout(OkCancelRow(this, open, cancel, QStringLiteral("Open"), tr("キャンセル"),
                                ButtonNames::OKBtn, OkAction::Accept, {devices}));
     connect(LBComPort, &QListWidget::currentTextChanged, STComPort, &QLabel::setText);
     connect(devices, &QPushButton::clicked, this, [this] { ShowSerialDevices(this); });
@@ -94,9 +94,9 @@ void TOpenCom1Dlg::Show(const QList<ComPortEntry> &ports, int comPort, int speed
     if (!ports.isEmpty())
         LBComPort->setCurrentRow(pick < 0 ? 0 : pick);
     else if (IsComNumber(comPort))
-        STComPort->setText(QStringLiteral("シリアルポートが見つかりません（COM%1 を使用します）").arg(comPort));
+        STComPort->setText(tr("シリアルポートが見つかりません（COM%1 を使用します）").arg(comPort));
     else
-        STComPort->setText(QStringLiteral("シリアルポートが見つかりません"));
+        STComPort->setText(tr("シリアルポートが見つかりません"));
     RGComSpeed->setItemIndex(ComSpeedListIndex(speedCode));
 }
 
@@ -107,16 +107,16 @@ bool TOpenCom1Dlg::autoCheck() const { return CBAutoCheck->isChecked(); }
 TPortSetDlg::TPortSetDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TPortSetDlg"));
-    setWindowTitle(QStringLiteral("COMポートの設定"));
+    setWindowTitle(tr("COMポートの設定"));
     auto *lay = new QVBoxLayout(this);
     QStringList names;
     for (int i = 1; i <= 10; ++i)
         names << QStringLiteral("COM%1").arg(i);
-    RGSetPort = new RadioGroup(QStringLiteral("RGSetPort"), QStringLiteral("ポートの指定"), names, 1, this);
+    RGSetPort = new RadioGroup(QStringLiteral("RGSetPort"), tr("ポートの指定"), names, 1, this);
     lay->addWidget(RGSetPort);
     QPushButton *ok = nullptr, *cancel = nullptr;
     lay->addLayout(
-        OkCancelRow(this, ok, cancel, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
+        OkCancelRow(this, ok, cancel, tr("設定"), tr("キャンセル"), ButtonNames::OKBtn));
 }
 
 void TPortSetDlg::Show(int port)
@@ -135,8 +135,8 @@ void ShowSerialDevices(QWidget *parent)
         if (!path.isEmpty() && QProcess::startDetached(path, {}))
             return;
     }
-    QMessageBox::information(parent, QStringLiteral("ポートの確認"),
-                             QStringLiteral("シリアルポートは /dev/ttyS*（本体のポート）、/dev/ttyUSB*、/dev/ttyACM*"
+    QMessageBox::information(parent, SerialSetup::tr("ポートの確認"),
+                             SerialSetup::tr("シリアルポートは /dev/ttyS*（本体のポート）、/dev/ttyUSB*、/dev/ttyACM*"
                                             "（USB シリアル変換器）です。\n"
                                             "変換器ごとの名前は /dev/serial/by-id/ にあります。\n"
                                             "COM 番号はオプションファイルの [ComPorts] で割り当てられます"
@@ -169,8 +169,8 @@ QString SerialSetup::probeResult()
 
 void SerialSetup::refuseComPort(int comPort)
 {
-    QMessageBox::warning(&w_, QStringLiteral("シリアルポートのオープン"),
-                         QStringLiteral("オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。\n"
+    QMessageBox::warning(&w_, tr("シリアルポートのオープン"),
+                         tr("オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。\n"
                                         "一覧から開くポートを選んでください。")
                              .arg(comPort));
 }
@@ -309,7 +309,7 @@ void SerialSetup::ReconnectFromPanel()
     if (!c)
         return;
     if (com->currentIndex() < 0) {
-        QMessageBox::information(&w_, QStringLiteral("再接続"), QStringLiteral("接続するCOMポートを選択してください。"));
+        QMessageBox::information(&w_, tr("再接続"), tr("接続するCOMポートを選択してください。"));
         return;
     }
     AppOptions &o = w_.appOptions();
@@ -359,7 +359,7 @@ bool SerialSetup::ReaderTakesSpeed(int bps)
     if (!c)
         return false;
     if (bps == 38400 && c->RomVersionCompare(121) == -1) {
-        w_.AppLog(QStringLiteral("このROMバージョンは対応していません"));
+        w_.AppLog(tr("このROMバージョンは対応していません"));
         return false;
     }
     return true;
@@ -407,7 +407,7 @@ void SerialSetup::CheckPorts()
     if (!w_.comm())
         return;
     w_.AppLog(QStringLiteral("------- Check KX9 R/W ---------- "));
-    w_.AppLog(QStringLiteral("------- しばらくお待ちください ---------- "));
+    w_.AppLog(tr("------- しばらくお待ちください ---------- "));
     int foundPort = 0, foundBps = 0;
     for (int n = 1; n <= 10 && !foundPort; ++n) {
         w_.AppLog(QStringLiteral("Check PORT:%1").arg(n));

@@ -74,9 +74,9 @@ void TagGrid::setHeadings(const AppOptions &options)
     const bool inOut = options.fUseInOutFormat != 0;
     setColumnCount(inOut ? 5 : 4);
     setCell(0, 0, QStringLiteral("No."));
-    setCell(0, 1, QStringLiteral("データ数"));
-    setCell(0, 2, QStringLiteral("受信データ"));
-    setCell(0, 3, QStringLiteral("ＵＩＤ"));
+    setCell(0, 1, tr("データ数"));
+    setCell(0, 2, tr("受信データ"));
+    setCell(0, 3, tr("ＵＩＤ"));
     if (inOut)
         setCell(0, 4, options.InOutTitle);
     for (int c = 0; c < columnCount(); ++c)

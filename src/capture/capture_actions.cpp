@@ -7,6 +7,7 @@
 #include "link/options.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -20,6 +21,11 @@ namespace kx9 {
 
 namespace {
 
+// The texts this file shows.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(kx9::CaptureActions)
+};
+
 const char *const kItemName = "MnCapture";
 
 class CaptureActions : public QObject {
@@ -32,14 +38,14 @@ public:
         connect(capture_, &LinkCapture::stoppedByItself, this, [this](const QString &reason) {
             showState();
             if (reason.isEmpty()) {
-                host_.AppLog(QStringLiteral("キャプチャ終了: %1（%2 パケット）")
+                host_.AppLog(Text::tr("キャプチャ終了: %1（%2 パケット）")
                                  .arg(QDir::toNativeSeparators(capture_->fileName()))
                                  .arg(capture_->packetCount()));
                 return;
             }
-            host_.AppLog(QStringLiteral("キャプチャ中止: %1").arg(reason));
-            QMessageBox::warning(host_.hostWindow(), QStringLiteral("通信キャプチャ"),
-                                 QStringLiteral("キャプチャファイルに書き込めません。キャプチャを中止しました。\n%1\n%2")
+            host_.AppLog(Text::tr("キャプチャ中止: %1").arg(reason));
+            QMessageBox::warning(host_.hostWindow(), Text::tr("通信キャプチャ"),
+                                 Text::tr("キャプチャファイルに書き込めません。キャプチャを中止しました。\n%1\n%2")
                                      .arg(QDir::toNativeSeparators(capture_->fileName() + QStringLiteral(".part")),
                                           reason));
         });
@@ -51,7 +57,7 @@ private:
     {
         const bool on = capture_->isRunning();
         item_->setChecked(on);
-        item_->setText(on ? QStringLiteral("通信キャプチャの停止") : QStringLiteral("通信キャプチャの開始..."));
+        item_->setText(on ? Text::tr("通信キャプチャの停止") : Text::tr("通信キャプチャの開始..."));
     }
 
     void toggle()
@@ -67,32 +73,32 @@ private:
     {
         TTComXDlg *comm = host_.comm();
         if (!comm) {
-            QMessageBox::information(host_.hostWindow(), QStringLiteral("通信キャプチャ"),
-                                     QStringLiteral("通信の準備ができていません。接続してから開始してください。"));
+            QMessageBox::information(host_.hostWindow(), Text::tr("通信キャプチャ"),
+                                     Text::tr("通信の準備ができていません。接続してから開始してください。"));
             return;
         }
         const QString path = askFile();
         if (path.isEmpty())
             return;
         if (!capture_->start(*comm, path)) {
-            QMessageBox::warning(host_.hostWindow(), QStringLiteral("通信キャプチャ"),
-                                 QStringLiteral("キャプチャファイルを作成できません。\n%1\n%2")
+            QMessageBox::warning(host_.hostWindow(), Text::tr("通信キャプチャ"),
+                                 Text::tr("キャプチャファイルを作成できません。\n%1\n%2")
                                      .arg(QDir::toNativeSeparators(path), capture_->errorString()));
             return;
         }
         folder_ = QFileInfo(path).absolutePath();
-        host_.AppLog(QStringLiteral("キャプチャ開始: %1").arg(QDir::toNativeSeparators(capture_->fileName())));
+        host_.AppLog(Text::tr("キャプチャ開始: %1").arg(QDir::toNativeSeparators(capture_->fileName())));
     }
 
     void finish()
     {
         if (!capture_->stop()) {
-            QMessageBox::warning(host_.hostWindow(), QStringLiteral("通信キャプチャ"),
-                                 QStringLiteral("キャプチャファイルを保存できません。\n%1\n%2")
+            QMessageBox::warning(host_.hostWindow(), Text::tr("通信キャプチャ"),
+                                 Text::tr("キャプチャファイルを保存できません。\n%1\n%2")
                                      .arg(QDir::toNativeSeparators(capture_->fileName()), capture_->errorString()));
             return;
         }
-        host_.AppLog(QStringLiteral("キャプチャ終了: %1（%2 パケット）")
+        host_.AppLog(Text::tr("キャプチャ終了: %1（%2 パケット）")
                          .arg(QDir::toNativeSeparators(capture_->fileName()))
                          .arg(capture_->packetCount()));
     }
@@ -101,11 +107,11 @@ private:
     {
         QFileDialog dlg(host_.hostWindow());
         dlg.setObjectName(QStringLiteral("SaveCaptureDialog"));
-        dlg.setWindowTitle(QStringLiteral("キャプチャファイルの保存"));
+        dlg.setWindowTitle(Text::tr("キャプチャファイルの保存"));
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setNameFilters({QStringLiteral("pcapng (*.pcapng)"), QStringLiteral("すべてのファイル (*)")});
+        dlg.setNameFilters({QStringLiteral("pcapng (*.pcapng)"), Text::tr("すべてのファイル (*)")});
         dlg.setDefaultSuffix(QStringLiteral("pcapng"));
         dlg.setDirectory(folder_.isEmpty() ? ToolDataFolder() : folder_);
         dlg.selectFile(QStringLiteral("kx9-%1.pcapng")
@@ -134,7 +140,7 @@ void AttachCaptureActions(ActionHost &host)
     auto *item = new QAction(menu);
     item->setObjectName(QLatin1String(kItemName));
     item->setCheckable(true);
-    item->setStatusTip(QStringLiteral("送受信した全フレームを pcapng ファイルに記録します"));
+    item->setStatusTip(Text::tr("送受信した全フレームを pcapng ファイルに記録します"));
     // Above the separator that precedes 終了(&X), or at the end of the menu.
     QAction *before = nullptr;
     const QList<QAction *> items = menu->actions();

@@ -43,9 +43,9 @@ void threeRows(QWidget *dlg, QLabel *const (&prompts)[3], QWidget *const (&field
 
 InputDialogBase::InputDialogBase(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("ダイアログ"));
+    setWindowTitle(tr("ダイアログ"));
     setModal(true);
-    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("OK"), QStringLiteral("キャンセル"), ButtonNames::OKBtn);
+    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("OK"), tr("キャンセル"), ButtonNames::OKBtn);
 }
 
 void InputDialogBase::reject()
@@ -126,7 +126,8 @@ bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, i
 bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption, int maximum)
 {
     int value = block;
-    if (!AskNumber(parent, caption, QStringLiteral("ブロックＮＯを入力してください"), 10, 0, maximum, value))
+    const QString title = caption.isEmpty() ? InputDialogBase::tr("ブロックＮＯ") : caption;
+    if (!AskNumber(parent, title, InputDialogBase::tr("ブロックＮＯを入力してください"), 10, 0, maximum, value))
         return false;
     block = uint8_t(value);
     return true;
@@ -135,22 +136,22 @@ bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption, int max
 TWrData1Dlg::TWrData1Dlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TWrData1Dlg"));
-    setWindowTitle(QStringLiteral("１ブロック書込"));
+    setWindowTitle(tr("１ブロック書込"));
     EdAddr = makeNumber(this, "EdAddr", 16);
     EdData3 = makeNumber(this, "EdData3", 16);
     EdData2 = makeNumber(this, "EdData2", 16);
     EdData1 = makeNumber(this, "EdData1", 16);
     EdData0 = makeNumber(this, "EdData0", 16);
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("アドレス(HEX)"), this), 0, 0);
+    g->addWidget(new QLabel(tr("アドレス(HEX)"), this), 0, 0);
     g->addWidget(EdAddr, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("データ(HEX)"), this), 1, 0);
+    g->addWidget(new QLabel(tr("データ(HEX)"), this), 1, 0);
     g->addWidget(EdData3, 1, 1);
     g->addWidget(EdData2, 1, 2);
     g->addWidget(EdData1, 1, 3);
     g->addWidget(EdData0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("上位バイト"), this), 2, 1);
-    auto *low = new QLabel(QStringLiteral("下位バイト"), this);
+    g->addWidget(new QLabel(tr("上位バイト"), this), 2, 1);
+    auto *low = new QLabel(tr("下位バイト"), this);
     low->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(low, 2, 4);
     g->addWidget(buttonRow(), 3, 0, 1, 5);

@@ -77,7 +77,8 @@ private:
 bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, int radix, int lo, int hi,
                int &value);
 // The block number of an action: "ブロックＮＯを入力してください", decimal 0..maximum.
-bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption = QStringLiteral("ブロックＮＯ"),
+// An empty caption is "ブロックＮＯ" (in the language shown).
+bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption = QString(),
                 int maximum = 255);
 
 // One block address and four data bytes, upper byte on the left.

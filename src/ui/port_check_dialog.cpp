@@ -11,9 +11,9 @@ namespace kx9 {
 TPortCheck1::TPortCheck1(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TPortCheck1"));
-    setWindowTitle(QStringLiteral("ポートのチェック"));
+    setWindowTitle(tr("ポートのチェック"));
     auto *layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("ポートが開けません！！"), this);
+    Label1 = new QLabel(tr("ポートが開けません！！"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     layout->addWidget(Label1);
@@ -39,9 +39,9 @@ TPortCheck1::TPortCheck1(QWidget *parent) : QDialog(parent)
         buttons->addWidget(b);
         return b;
     };
-    BtRetry = button("BtRetry", QStringLiteral("再試行"), UsbPortCheckChoice::Retry);
-    BtComPort = button("BtComPort", QStringLiteral("ＣＯＭポート"), UsbPortCheckChoice::ComPort);
-    BtCancel = button("BtCancel", QStringLiteral("キャンセル"), UsbPortCheckChoice::Cancel);
+    BtRetry = button("BtRetry", tr("再試行"), UsbPortCheckChoice::Retry);
+    BtComPort = button("BtComPort", tr("ＣＯＭポート"), UsbPortCheckChoice::ComPort);
+    BtCancel = button("BtCancel", tr("キャンセル"), UsbPortCheckChoice::Cancel);
     // Enter retries; Escape and the window's close box end the tool, as キャンセル does.
     BtRetry->setDefault(true);
     layout->addLayout(buttons);

@@ -3,6 +3,7 @@
 #include "ui/dialog_parts.h"
 #include "ui/int_edit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,15 +21,16 @@ RfLoopPage::RfLoopPage(QWidget *parent) : QWidget(parent)
     const struct {
         const char *caption;
         IntEdit *box;
-    } rows[] = {{"読み出しスタートブロック（0-255）", EdRdStAddr}, {"読み出しデータ長（0-255)", EdDataLen}};
+    } rows[] = {{QT_TRANSLATE_NOOP("kx9::RfLoopPage", "読み出しスタートブロック（0-255）"), EdRdStAddr},
+                {QT_TRANSLATE_NOOP("kx9::RfLoopPage", "読み出しデータ長（0-255)"), EdDataLen}};
     for (int r = 0; r < 2; ++r) {
-        auto *label = new QLabel(QString::fromUtf8(rows[r].caption), this);
+        auto *label = new QLabel(QCoreApplication::translate("kx9::RfLoopPage", rows[r].caption), this);
         label->setBuddy(rows[r].box);
         grid->addWidget(label, r, 0);
         grid->addWidget(rows[r].box, r, 1);
     }
 }
 
-QString RfLoopPage::title() { return QStringLiteral("RFLOOPモード"); }
+QString RfLoopPage::title() { return tr("RFLOOPモード"); }
 
 } // namespace kx9

@@ -47,18 +47,18 @@ TSerialParamDlg::TSerialParamDlg(QWidget *parent) : InputDialogBase(parent)
     CBBitRate = makeCombo(this, "CBBitRate", rates);
     CBDataBits = makeCombo(this, "CBDataBits", {"5", "6", "7", "8"});
     // Index = the value kept in the option file.
-    CBParity = makeCombo(this, "CBParity", {QStringLiteral("なし"), QStringLiteral("奇数"), QStringLiteral("偶数")});
+    CBParity = makeCombo(this, "CBParity", {tr("なし"), tr("奇数"), tr("偶数")});
     CBStopBits = makeCombo(this, "CBStopBits", {"1", "1.5", "2"});
-    CBStopBits->setToolTip(QStringLiteral("1.5 はデータビット 5 のときだけ使えます"));
+    CBStopBits->setToolTip(tr("1.5 はデータビット 5 のときだけ使えます"));
     CBFlowCtrl = makeCombo(this, "CBFlowCtrl",
-                           {QStringLiteral("ハードウェア (RTS/CTS)"), QStringLiteral("Xon / Xoff"), QStringLiteral("なし")});
+                           {tr("ハードウェア (RTS/CTS)"), QStringLiteral("Xon / Xoff"), tr("なし")});
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("通信速度 (bit/s)"), CBBitRate);
-    form->addRow(QStringLiteral("データビット"), CBDataBits);
-    form->addRow(QStringLiteral("パリティ"), CBParity);
-    form->addRow(QStringLiteral("ストップビット"), CBStopBits);
-    form->addRow(QStringLiteral("フロー制御"), CBFlowCtrl);
+    form->addRow(tr("通信速度 (bit/s)"), CBBitRate);
+    form->addRow(tr("データビット"), CBDataBits);
+    form->addRow(tr("パリティ"), CBParity);
+    form->addRow(tr("ストップビット"), CBStopBits);
+    form->addRow(tr("フロー制御"), CBFlowCtrl);
     auto *v = new QVBoxLayout(this);
     v->addLayout(form);
     v->addWidget(buttonRow());
@@ -68,7 +68,7 @@ TSerialParamDlg::TSerialParamDlg(QWidget *parent) : InputDialogBase(parent)
 void TSerialParamDlg::Show(const SerialLineParams &p, int portNo)
 {
     shown_ = p;
-    setWindowTitle(QStringLiteral("COM%1 の通信パラメータ").arg(portNo));
+    setWindowTitle(tr("COM%1 の通信パラメータ").arg(portNo));
     const QString rate = QString::number(p.BitRate);
     int i = CBBitRate->findText(rate);
     if (i < 0 && p.BitRate > 0) {

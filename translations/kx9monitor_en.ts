@@ -2,10 +2,213 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>kx9::ActionGate</name>
+    <message>
+        <source>不明な例外</source>
+        <translation>unknown exception</translation>
+    </message>
+    <message>
+        <source>%1: 処理を中断しました (%2)</source>
+        <translation>%1: aborted (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::ActionSteps</name>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>実行時間: %1</source>
+        <translation>Execution time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::ActionUtil</name>
+    <message>
+        <source>書き込むデータの大きさが０バイトです（ブロックサイズを確認してください）。</source>
+        <translation>The data to write is 0 bytes (check the block size).</translation>
+    </message>
+    <message>
+        <source>書き込みデータが %1 バイトになります。１回のコマンドで書き込めるのは %2 バイトまでです（バッファ 256 バイト、コマンドのデータ部 255 バイト%3）。
+ブロック数を減らしてください。</source>
+        <translation>The write data would be %1 bytes; one command writes at most %2 bytes (256-byte buffer, 255-byte command data field%3).
+Use fewer blocks.</translation>
+    </message>
+    <message>
+        <source>、ＵＩＤ指定で 8 バイト使用</source>
+        <translation>, 8 of them taken by the UID</translation>
+    </message>
+    <message>
+        <source>ブロック数: %1</source>
+        <translation>Number of blocks: %1</translation>
+    </message>
+    <message>
+        <source>ブロックサイズ: %1</source>
+        <translation>Block size: %1</translation>
+    </message>
+    <message>
+        <source>ＩＣ基準: 0x%1</source>
+        <translation>IC reference: 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>kx9::CaptionDigit</name>
     <message>
         <source>０１２３４５６７８９</source>
         <translation>0123456789</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::CaptureActions</name>
+    <message>
+        <source>キャプチャ終了: %1（%2 パケット）</source>
+        <translation>Capture ended: %1 (%2 packets)</translation>
+    </message>
+    <message>
+        <source>キャプチャ中止: %1</source>
+        <translation>Capture aborted: %1</translation>
+    </message>
+    <message>
+        <source>通信キャプチャ</source>
+        <translation>Link Capture</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルに書き込めません。キャプチャを中止しました。
+%1
+%2</source>
+        <translation>Cannot write the capture file. The capture was stopped.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>通信キャプチャの停止</source>
+        <translation>Stop Link Capture</translation>
+    </message>
+    <message>
+        <source>通信キャプチャの開始...</source>
+        <translation>Start Link Capture...</translation>
+    </message>
+    <message>
+        <source>通信の準備ができていません。接続してから開始してください。</source>
+        <translation>The link is not ready. Connect first, then start the capture.</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルを作成できません。
+%1
+%2</source>
+        <translation>Cannot create the capture file.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>キャプチャ開始: %1</source>
+        <translation>Capture started: %1</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルを保存できません。
+%1
+%2</source>
+        <translation>Cannot save the capture file.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルの保存</source>
+        <translation>Save Capture File</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>送受信した全フレームを pcapng ファイルに記録します</source>
+        <translation>Records every frame sent and received in a pcapng file</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::CommModule</name>
+    <message>
+        <source>設定NG: %1（元の設定に戻しました）</source>
+        <translation>Settings refused: %1 (previous settings restored)</translation>
+    </message>
+    <message>
+        <source>設定OK</source>
+        <translation>Settings OK</translation>
+    </message>
+    <message>
+        <source>%1DATA が 255 バイトを超えるため送信しません（%2 バイト）</source>
+        <translation>%1DATA exceeds 255 bytes; not sent (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>ERROR： NO CR_CODE</source>
+        <translation>ERROR: NO CR_CODE</translation>
+    </message>
+    <message>
+        <source>レスポンスフォーマットエラー</source>
+        <translation>Response format error</translation>
+    </message>
+    <message>
+        <source>コネクト待ち&#x3000;タイムオーバー</source>
+        <translation>Connect wait timed out</translation>
+    </message>
+    <message>
+        <source>レスポンス待ち&#x3000;タイムオーバー</source>
+        <translation>Response wait timed out</translation>
+    </message>
+    <message>
+        <source>NACK 受信</source>
+        <translation>NACK received</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::CommandActions</name>
+    <message>
+        <source>設定値の入力</source>
+        <translation>Enter Values</translation>
+    </message>
+    <message>
+        <source>ブロックＮＯ</source>
+        <translation>Block No.</translation>
+    </message>
+    <message>
+        <source>データ（%1文字）</source>
+        <translation>Data (%1 chars)</translation>
+    </message>
+    <message>
+        <source>書き込みできません</source>
+        <translation>Cannot Write</translation>
+    </message>
+    <message>
+        <source>ブロック数</source>
+        <translation>Block count</translation>
+    </message>
+    <message>
+        <source>データ（文字列）</source>
+        <translation>Data (text)</translation>
+    </message>
+    <message>
+        <source>データ（１６進）</source>
+        <translation>Data (hex)</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::GateActions</name>
+    <message>
+        <source>電子ボリューム値</source>
+        <translation>Electronic volume</translation>
+    </message>
+    <message>
+        <source>電子ボリューム値（0:OFF, 8:Max）[書き込みは、内部EEPROM値へ]</source>
+        <translation>Electronic volume (0:OFF, 8:Max) [written to the internal EEPROM]</translation>
+    </message>
+    <message>
+        <source>通信スピードの設定</source>
+        <translation>Communication speed</translation>
+    </message>
+    <message>
+        <source>通信スピード(0:9600, 1:19.2k, 2:38.4k)</source>
+        <translation>Speed (0:9600, 1:19.2k, 2:38.4k)</translation>
     </message>
 </context>
 <context>
@@ -29,6 +232,32 @@ Either of these settings makes it possible:
     sudo setcap cap_net_raw+ep %2
 
 (datagram: %3 / raw: %4)</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::IniFile</name>
+    <message>
+        <source>ファイルが読み取り専用です。</source>
+        <translation>The file is read-only.</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::InputDialogBase</name>
+    <message>
+        <source>ダイアログ</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ブロックＮＯ</source>
+        <translation>Block No.</translation>
+    </message>
+    <message>
+        <source>ブロックＮＯを入力してください</source>
+        <translation>Enter the block number</translation>
     </message>
 </context>
 <context>
@@ -310,6 +539,645 @@ Either of these settings makes it possible:
     <message>
         <source>0xAA, 0x55を使用</source>
         <translation>Use 0xAA, 0x55</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::MainMenu</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>ファイルへの保存</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>モード設定</source>
+        <translation>Mode Settings</translation>
+    </message>
+    <message>
+        <source>オートスキャン</source>
+        <translation>Auto-Scan</translation>
+    </message>
+    <message>
+        <source>コマンドモード</source>
+        <translation>Command Mode</translation>
+    </message>
+    <message>
+        <source>モード受信</source>
+        <translation>Get Mode</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>S6700のモード</source>
+        <translation>S6700 Mode</translation>
+    </message>
+    <message>
+        <source>EEPROM２のリード...</source>
+        <translation>Read EEPROM 2...</translation>
+    </message>
+    <message>
+        <source>EEPROMの設定2...</source>
+        <translation>EEPROM Settings 2...</translation>
+    </message>
+    <message>
+        <source>データ書き込み...</source>
+        <translation>Write Data...</translation>
+    </message>
+    <message>
+        <source>エラー率の取得</source>
+        <translation>Get Error Rate</translation>
+    </message>
+    <message>
+        <source>エラー率のクリア</source>
+        <translation>Clear Error Rate</translation>
+    </message>
+    <message>
+        <source>データクリア</source>
+        <translation>Clear Data</translation>
+    </message>
+    <message>
+        <source>汎用コマンド</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>リスタート</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>ブザー鳴動</source>
+        <translation>Sound Buzzer</translation>
+    </message>
+    <message>
+        <source>ブザー音１</source>
+        <translation>Buzzer Tone 1</translation>
+    </message>
+    <message>
+        <source>ブザー音２</source>
+        <translation>Buzzer Tone 2</translation>
+    </message>
+    <message>
+        <source>LED制御</source>
+        <translation>LED Control</translation>
+    </message>
+    <message>
+        <source>ＲＯＭバージョンの取得</source>
+        <translation>Get ROM Version</translation>
+    </message>
+    <message>
+        <source>RAMデータの取得...</source>
+        <translation>Get RAM Data...</translation>
+    </message>
+    <message>
+        <source>RAMデータの書き込み...</source>
+        <translation>Write RAM Data...</translation>
+    </message>
+    <message>
+        <source>汎用入出ポートからの読み込み</source>
+        <translation>Read General I/O Port</translation>
+    </message>
+    <message>
+        <source>汎用入出力ポートへの書き込み</source>
+        <translation>Write General I/O Port</translation>
+    </message>
+    <message>
+        <source>アンテナの選択...</source>
+        <translation>Select Antenna...</translation>
+    </message>
+    <message>
+        <source>パワー状態の取得</source>
+        <translation>Get Power State</translation>
+    </message>
+    <message>
+        <source>ポーリングライトコマンド</source>
+        <translation>Polling Write Command</translation>
+    </message>
+    <message>
+        <source>シンプルリードコマンド</source>
+        <translation>Simple Read Command</translation>
+    </message>
+    <message>
+        <source>EEPROMの初期化</source>
+        <translation>Initialize EEPROM</translation>
+    </message>
+    <message>
+        <source>拡張ポートへの書込...</source>
+        <translation>Write Extension Port...</translation>
+    </message>
+    <message>
+        <source>カレントUIDの取得</source>
+        <translation>Get Current UID</translation>
+    </message>
+    <message>
+        <source>カレントUIDの設定</source>
+        <translation>Set Current UID</translation>
+    </message>
+    <message>
+        <source>機種名の取得</source>
+        <translation>Get Model Name</translation>
+    </message>
+    <message>
+        <source>パワーダウンモード</source>
+        <translation>Power-Down Mode</translation>
+    </message>
+    <message>
+        <source>エラー状態の取得</source>
+        <translation>Get Error Status</translation>
+    </message>
+    <message>
+        <source>ReadBytesコマンド...</source>
+        <translation>ReadBytes Command...</translation>
+    </message>
+    <message>
+        <source>WriteBytesコマンド...</source>
+        <translation>WriteBytes Command...</translation>
+    </message>
+    <message>
+        <source>LockBytesコマンド...</source>
+        <translation>LockBytes Command...</translation>
+    </message>
+    <message>
+        <source>UIDの数の取得</source>
+        <translation>Get UID Count</translation>
+    </message>
+    <message>
+        <source>UIDデータの取得...</source>
+        <translation>Get UID Data...</translation>
+    </message>
+    <message>
+        <source>キャンセルコマンド</source>
+        <translation>Cancel Command</translation>
+    </message>
+    <message>
+        <source>レスポンスなし</source>
+        <translation>No Response</translation>
+    </message>
+    <message>
+        <source>常にACKを返す</source>
+        <translation>Always Return ACK</translation>
+    </message>
+    <message>
+        <source>ACK/NACKを返す</source>
+        <translation>Return ACK/NACK</translation>
+    </message>
+    <message>
+        <source>Inventory16Slotsコマンド...</source>
+        <translation>Inventory16Slots Command...</translation>
+    </message>
+    <message>
+        <source>ReadLoopコマンド...</source>
+        <translation>ReadLoop Command...</translation>
+    </message>
+    <message>
+        <source>ReadLoop Pollingコマンド</source>
+        <translation>ReadLoop Polling Command</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>データ受信</source>
+        <translation>Receive Data</translation>
+    </message>
+    <message>
+        <source>コマンド発行...</source>
+        <translation>Send Command...</translation>
+    </message>
+    <message>
+        <source>ISO15693コマンド</source>
+        <translation>ISO15693</translation>
+    </message>
+    <message>
+        <source>コマンドダイアログの実行...</source>
+        <translation>Command Dialog...</translation>
+    </message>
+    <message>
+        <source>my-dコマンド</source>
+        <translation>my-d</translation>
+    </message>
+    <message>
+        <source>カスタムコマンド</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>パスワードの書き込み...</source>
+        <translation>Write Password...</translation>
+    </message>
+    <message>
+        <source>RPのセット（PWD有効）</source>
+        <translation>Set RP (Password Enabled)</translation>
+    </message>
+    <message>
+        <source>AFI値の設定...</source>
+        <translation>Set AFI Value...</translation>
+    </message>
+    <message>
+        <source>フィリップス</source>
+        <translation>Philips</translation>
+    </message>
+    <message>
+        <source>富士通</source>
+        <translation>Fujitsu</translation>
+    </message>
+    <message>
+        <source>STマイクロ</source>
+        <translation>STMicro</translation>
+    </message>
+    <message>
+        <source>TAG-ITコマンド</source>
+        <translation>TAG-IT</translation>
+    </message>
+    <message>
+        <source>ゲート用コマンド</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>動作モード</source>
+        <translation>Operating Mode</translation>
+    </message>
+    <message>
+        <source>EEPROMデータ</source>
+        <translation>EEPROM Data</translation>
+    </message>
+    <message>
+        <source>表示＆出力状態</source>
+        <translation>Display/Output State</translation>
+    </message>
+    <message>
+        <source>センサー状態</source>
+        <translation>Sensor State</translation>
+    </message>
+    <message>
+        <source>人数カウント設定...</source>
+        <translation>People Counter Settings...</translation>
+    </message>
+    <message>
+        <source>人数カウントデータ...</source>
+        <translation>People Counter Data...</translation>
+    </message>
+    <message>
+        <source>人数カウントのタイミングのリセット</source>
+        <translation>Reset People Counter Timing</translation>
+    </message>
+    <message>
+        <source>メロディ、ランプ制御コマンド...</source>
+        <translation>Melody/Lamp Control Command...</translation>
+    </message>
+    <message>
+        <source>人数カウントダイアログ...</source>
+        <translation>People Counter Dialog...</translation>
+    </message>
+    <message>
+        <source>W30用コマンド</source>
+        <translation>W30</translation>
+    </message>
+    <message>
+        <source>表示＆出力状態...</source>
+        <translation>Display/Output State...</translation>
+    </message>
+    <message>
+        <source>カウント値...</source>
+        <translation>Count Values...</translation>
+    </message>
+    <message>
+        <source>電子ボリューム値...</source>
+        <translation>Electronic Volume...</translation>
+    </message>
+    <message>
+        <source>W30 ROMバージョン</source>
+        <translation>W30 ROM Version</translation>
+    </message>
+    <message>
+        <source>W30 機種名取得</source>
+        <translation>W30 Get Model Name</translation>
+    </message>
+    <message>
+        <source>通信スピード取得・設定...</source>
+        <translation>Get/Set Line Speed...</translation>
+    </message>
+    <message>
+        <source>ファーム書き込みモード</source>
+        <translation>Firmware Write Mode</translation>
+    </message>
+    <message>
+        <source>IOボードEEPROM初期化コマンド</source>
+        <translation>Initialize I/O Board EEPROM</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>モード設定...</source>
+        <translation>Mode Settings...</translation>
+    </message>
+    <message>
+        <source>モード設定（EEPRON）...</source>
+        <translation>Mode Settings (EEPROM)...</translation>
+    </message>
+    <message>
+        <source>動作モードの設定...</source>
+        <translation>Operating Mode Settings...</translation>
+    </message>
+    <message>
+        <source>ユーザーコード...</source>
+        <translation>User Code...</translation>
+    </message>
+    <message>
+        <source>AFIの設定...</source>
+        <translation>AFI Settings...</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ...</source>
+        <translation>Memory Switches...</translation>
+    </message>
+    <message>
+        <source>ウエイトタイマーの設定...</source>
+        <translation>Wait Timer Settings...</translation>
+    </message>
+    <message>
+        <source>R/Wのパラメータ設定...</source>
+        <translation>R/W Parameters...</translation>
+    </message>
+    <message>
+        <source>環境設定...</source>
+        <translation>Environment Settings...</translation>
+    </message>
+    <message>
+        <source>パラメータデータ</source>
+        <translation>Parameter Data</translation>
+    </message>
+    <message>
+        <source>パラメータ1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>パラメータ2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
+        <source>パラメータ3</source>
+        <translation>Parameter 3</translation>
+    </message>
+    <message>
+        <source>パラメータ4</source>
+        <translation>Parameter 4</translation>
+    </message>
+    <message>
+        <source>パラメータ5</source>
+        <translation>Parameter 5</translation>
+    </message>
+    <message>
+        <source>パラメータ6</source>
+        <translation>Parameter 6</translation>
+    </message>
+    <message>
+        <source>パラメータ7</source>
+        <translation>Parameter 7</translation>
+    </message>
+    <message>
+        <source>パラメータ8</source>
+        <translation>Parameter 8</translation>
+    </message>
+    <message>
+        <source>パラメータ9</source>
+        <translation>Parameter 9</translation>
+    </message>
+    <message>
+        <source>パラメータ10</source>
+        <translation>Parameter 10</translation>
+    </message>
+    <message>
+        <source>パラメータ11</source>
+        <translation>Parameter 11</translation>
+    </message>
+    <message>
+        <source>パラメータ12</source>
+        <translation>Parameter 12</translation>
+    </message>
+    <message>
+        <source>パラメータ13</source>
+        <translation>Parameter 13</translation>
+    </message>
+    <message>
+        <source>パラメータ14</source>
+        <translation>Parameter 14</translation>
+    </message>
+    <message>
+        <source>パラメータ15</source>
+        <translation>Parameter 15</translation>
+    </message>
+    <message>
+        <source>パラメータ16</source>
+        <translation>Parameter 16</translation>
+    </message>
+    <message>
+        <source>ScanMode値の設定...</source>
+        <translation>ScanMode Value...</translation>
+    </message>
+    <message>
+        <source>EEPROMの設定...</source>
+        <translation>EEPROM Settings...</translation>
+    </message>
+    <message>
+        <source>リトライ回数の設定</source>
+        <translation>Retry Count</translation>
+    </message>
+    <message>
+        <source>EEPROM2の設定...</source>
+        <translation>EEPROM 2 Settings...</translation>
+    </message>
+    <message>
+        <source>Ｒ／ＷのＩＤの登録</source>
+        <translation>Register R/W ID</translation>
+    </message>
+    <message>
+        <source>アンチコリジョン設定</source>
+        <translation>Anticollision</translation>
+    </message>
+    <message>
+        <source>通常処理</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>高速処理</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>ブザーの選択</source>
+        <translation>Buzzer Type</translation>
+    </message>
+    <message>
+        <source>他励式ブザー</source>
+        <translation>Externally Driven Buzzer</translation>
+    </message>
+    <message>
+        <source>自励式ブザー</source>
+        <translation>Self-Drive Buzzer</translation>
+    </message>
+    <message>
+        <source>ノーリードコマンド</source>
+        <translation>No-Read Command</translation>
+    </message>
+    <message>
+        <source>使用しない</source>
+        <translation>Don&apos;t Use</translation>
+    </message>
+    <message>
+        <source>使用する</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>ブザーの周波数</source>
+        <translation>Buzzer Frequency</translation>
+    </message>
+    <message>
+        <source>2KHｚ（可変）</source>
+        <translation>2KHz (Variable)</translation>
+    </message>
+    <message>
+        <source>AFI値の指定</source>
+        <translation>Specify AFI</translation>
+    </message>
+    <message>
+        <source>指定しない</source>
+        <translation>Don&apos;t Specify</translation>
+    </message>
+    <message>
+        <source>指定する</source>
+        <translation>Specify</translation>
+    </message>
+    <message>
+        <source>Inventory時のAFI</source>
+        <translation>AFI for Inventory</translation>
+    </message>
+    <message>
+        <source>アンテナ切替の設定</source>
+        <translation>Antenna Switching</translation>
+    </message>
+    <message>
+        <source>切替基板使用...</source>
+        <translation>Switch Board...</translation>
+    </message>
+    <message>
+        <source>I/Oポートの設定...</source>
+        <translation>I/O Port Settings...</translation>
+    </message>
+    <message>
+        <source>EASモードの設定...</source>
+        <translation>EAS Mode Settings...</translation>
+    </message>
+    <message>
+        <source>２度読み禁止時間</source>
+        <translation>Double-Read Inhibit Time</translation>
+    </message>
+    <message>
+        <source>Timing Registerの設定...</source>
+        <translation>Timing Register Settings...</translation>
+    </message>
+    <message>
+        <source>TXｏｆｆ時間の設定...</source>
+        <translation>TX OFF Time Settings...</translation>
+    </message>
+    <message>
+        <source>ブロックサイズの設定</source>
+        <translation>Block Size</translation>
+    </message>
+    <message>
+        <source>アンテナ設定...</source>
+        <translation>Antenna Settings...</translation>
+    </message>
+    <message>
+        <source>インベントリ時のトリガ入力</source>
+        <translation>Trigger Input for Inventory</translation>
+    </message>
+    <message>
+        <source>無効</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>周波数設定...</source>
+        <translation>Frequency Settings...</translation>
+    </message>
+    <message>
+        <source>EASの設定</source>
+        <translation>EAS Settings</translation>
+    </message>
+    <message>
+        <source>タグの選択</source>
+        <translation>Tag Type</translation>
+    </message>
+    <message>
+        <source>TI,my-d,フィリップス</source>
+        <translation>TI, my-d, Philips</translation>
+    </message>
+    <message>
+        <source>RDLoopモードの設定...</source>
+        <translation>RDLoop Mode Settings...</translation>
+    </message>
+    <message>
+        <source>タグ検査モードの設定</source>
+        <translation>Tag Test Mode</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>COMポートの設定...</source>
+        <translation>COM Port...</translation>
+    </message>
+    <message>
+        <source>通信パラメータ...</source>
+        <translation>Serial Parameters...</translation>
+    </message>
+    <message>
+        <source>通信スピードの設定</source>
+        <translation>Line Speed</translation>
+    </message>
+    <message>
+        <source>ポートチェック</source>
+        <translation>Port Check</translation>
+    </message>
+    <message>
+        <source>LAN接続の設定...</source>
+        <translation>LAN Connection...</translation>
+    </message>
+    <message>
+        <source>PINGの実行...</source>
+        <translation>Ping...</translation>
+    </message>
+    <message>
+        <source>ネットワークボードの設定値...</source>
+        <translation>Network Board Settings...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)...</source>
+        <translation>&amp;About...</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1920,21 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     </message>
 </context>
 <context>
+    <name>kx9::RfLoopPage</name>
+    <message>
+        <source>読み出しスタートブロック（0-255）</source>
+        <translation>Read start block (0-255)</translation>
+    </message>
+    <message>
+        <source>読み出しデータ長（0-255)</source>
+        <translation>Read data length (0-255)</translation>
+    </message>
+    <message>
+        <source>RFLOOPモード</source>
+        <translation>RFLOOP Mode</translation>
+    </message>
+</context>
+<context>
     <name>kx9::RunnerActions</name>
     <message>
         <source>文字列が不正です。</source>
@@ -1064,6 +1947,72 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     <message>
         <source>RDLoopのパラメータの設定</source>
         <translation>RDLoop Parameters</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::SerialChannel</name>
+    <message>
+        <source>COM%1がオープン出来ません!!
+
+  ポートを及びパラメータ設定を再確認してください。</source>
+        <translation>Cannot open COM%1!!
+
+  Check the port and its parameter settings.</translation>
+    </message>
+    <message>
+        <source>フレーミングエラー</source>
+        <translation>Framing error</translation>
+    </message>
+    <message>
+        <source>バッファオーバーラン</source>
+        <translation>Buffer overrun</translation>
+    </message>
+    <message>
+        <source>パリティエラー</source>
+        <translation>Parity error</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::SerialSetup</name>
+    <message>
+        <source>ポートの確認</source>
+        <translation>Serial Ports</translation>
+    </message>
+    <message>
+        <source>シリアルポートは /dev/ttyS*（本体のポート）、/dev/ttyUSB*、/dev/ttyACM*（USB シリアル変換器）です。
+変換器ごとの名前は /dev/serial/by-id/ にあります。
+COM 番号はオプションファイルの [ComPorts] で割り当てられます（例: COM5=/dev/serial/by-id/...）。
+ポートを開くには dialout グループの権限が必要です。</source>
+        <translation>Serial ports are /dev/ttyS* (built-in ports), /dev/ttyUSB* and /dev/ttyACM* (USB serial adapters).
+Each adapter has a stable name in /dev/serial/by-id/.
+COM numbers are assigned in the [ComPorts] section of the option file (e.g. COM5=/dev/serial/by-id/...).
+Opening a port needs the permissions of the dialout group.</translation>
+    </message>
+    <message>
+        <source>シリアルポートのオープン</source>
+        <translation>Open Serial Port</translation>
+    </message>
+    <message>
+        <source>オプションファイルの ComPort=%1 はポート番号の範囲（1～255）の外です。
+一覧から開くポートを選んでください。</source>
+        <translation>ComPort=%1 in the option file is outside the port number range (1-255).
+Choose the port to open from the list.</translation>
+    </message>
+    <message>
+        <source>再接続</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>接続するCOMポートを選択してください。</source>
+        <translation>Select the COM port to connect to.</translation>
+    </message>
+    <message>
+        <source>このROMバージョンは対応していません</source>
+        <translation>Not supported by this ROM version</translation>
+    </message>
+    <message>
+        <source>------- しばらくお待ちください ---------- </source>
+        <translation>------- Please wait ---------- </translation>
     </message>
 </context>
 <context>
@@ -1091,6 +2040,13 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     <message>
         <source>全てのファイル (*)</source>
         <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TAboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +2443,61 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     </message>
 </context>
 <context>
+    <name>kx9::TCustomCommX</name>
+    <message>
+        <source>ポートは、すでにオープンされています</source>
+        <translation>The port is already open</translation>
+    </message>
+    <message>
+        <source>ポートをオープンできませんでした</source>
+        <translation>Could not open the port</translation>
+    </message>
+    <message>
+        <source>通信用ポートのバッファを準備できませんでした</source>
+        <translation>Could not set up the port buffers</translation>
+    </message>
+    <message>
+        <source>通信速度の設定でエラーが発生しました</source>
+        <translation>Error setting the baud rate</translation>
+    </message>
+    <message>
+        <source>通信ビット数の設定でエラーが発生しました</source>
+        <translation>Error setting the data bits</translation>
+    </message>
+    <message>
+        <source>通信パリティチェックの設定でエラーが発生しました</source>
+        <translation>Error setting the parity</translation>
+    </message>
+    <message>
+        <source>通信ストップビット数の設定でエラーが発生しました</source>
+        <translation>Error setting the stop bits</translation>
+    </message>
+    <message>
+        <source>通信フロー制御の設定で失敗しました</source>
+        <translation>Failed to set the flow control</translation>
+    </message>
+    <message>
+        <source>通信タイムアウト時間の設定で失敗しました</source>
+        <translation>Failed to set the timeouts</translation>
+    </message>
+    <message>
+        <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
+        <translation>Error setting the XON character</translation>
+    </message>
+    <message>
+        <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
+        <translation>Error setting the XOFF character</translation>
+    </message>
+    <message>
+        <source>送信用スレッドを生成できませんでした</source>
+        <translation>Could not create the transmit thread</translation>
+    </message>
+    <message>
+        <source>受信用スレッドを生成できませんでした</source>
+        <translation>Could not create the receive thread</translation>
+    </message>
+</context>
+<context>
     <name>kx9::TDispTagDataDlg</name>
     <message>
         <source>タグのデータ</source>
@@ -1653,6 +2664,126 @@ The values shown are not the reader&apos;s. Write these values?</translation>
         <source>[Option] Language=%1 は使えません（ja または en）。日本語で表示します。</source>
         <translation>[Option] Language=%1 is not a language of this program (ja or en); showing Japanese.</translation>
     </message>
+    <message>
+        <source>ＫＸ９シリーズ&#x3000;デモプログラム</source>
+        <translation>KX9 Series Demo Program</translation>
+    </message>
+    <message>
+        <source>Ｔ</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>タグの動作モードの設定</source>
+        <translation>Tag operating mode settings</translation>
+    </message>
+    <message>
+        <source>Ｍ</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>動作モードの設定</source>
+        <translation>Operating mode settings</translation>
+    </message>
+    <message>
+        <source>Ｗ</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>タグへのデータの書き込み</source>
+        <translation>Write data to a tag</translation>
+    </message>
+    <message>
+        <source>Ｃ</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>コマンドモードへ</source>
+        <translation>To command mode</translation>
+    </message>
+    <message>
+        <source>Ａ</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>オートスキャンモードへ</source>
+        <translation>To auto-scan mode</translation>
+    </message>
+    <message>
+        <source>Ｉ</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>連続インベントリモードへ</source>
+        <translation>To continuous Inventory mode</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>再接続</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>受信データ</source>
+        <translation>Received Data</translation>
+    </message>
+    <message>
+        <source>ログ</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>コマンドモード</source>
+        <translation>Command Mode</translation>
+    </message>
+    <message>
+        <source>オートスキャン</source>
+        <translation>Auto-Scan</translation>
+    </message>
+    <message>
+        <source>連続インベントリ</source>
+        <translation>Continuous Inventory</translation>
+    </message>
+    <message>
+        <source>CSVﾌｧｲﾙ (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>ファイルを作成できません。
+%1
+%2</source>
+        <translation>Cannot create the file.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>0（RS-232C）、1（USB）、2（TCP/IP）のいずれかを設定してください。</source>
+        <translation>Set one of 0 (RS-232C), 1 (USB) or 2 (TCP/IP).</translation>
+    </message>
+    <message>
+        <source>1～65535 のポート番号を設定してください。</source>
+        <translation>Set a port number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>ポートチェック</source>
+        <translation>Port Check</translation>
+    </message>
+    <message>
+        <source>ポートチェックはRS-232C（シリアル）接続とTCP/IP接続で使います。
+USB接続では使えません。</source>
+        <translation>Port check is for RS-232C (serial) and TCP/IP links.
+It is not available on a USB link.</translation>
+    </message>
+    <message>
+        <source>オプションファイルの %1=%2 では接続できません。
+%3</source>
+        <translation>Cannot connect with %1=%2 in the option file.
+%3</translation>
+    </message>
 </context>
 <context>
     <name>kx9::TLEDContDlg</name>
@@ -1718,6 +2849,33 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TOpenCom1Dlg</name>
+    <message>
+        <source>シリアルポートのオープン</source>
+        <translation>Open Serial Port</translation>
+    </message>
+    <message>
+        <source>通信速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>ポートの確認...</source>
+        <translation>Show Ports...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>シリアルポートが見つかりません（COM%1 を使用します）</source>
+        <translation>No serial port found (using COM%1)</translation>
+    </message>
+    <message>
+        <source>シリアルポートが見つかりません</source>
+        <translation>No serial port found</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +3130,48 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     </message>
 </context>
 <context>
+    <name>kx9::TPortCheck1</name>
+    <message>
+        <source>ポートのチェック</source>
+        <translation>Port Check</translation>
+    </message>
+    <message>
+        <source>ポートが開けません！！</source>
+        <translation>Cannot open the port!</translation>
+    </message>
+    <message>
+        <source>再試行</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>ＣＯＭポート</source>
+        <translation>COM Port</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TPortSetDlg</name>
+    <message>
+        <source>COMポートの設定</source>
+        <translation>COM Port Settings</translation>
+    </message>
+    <message>
+        <source>ポートの指定</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kx9::TRYSelDlg</name>
     <message>
         <source>アンテナの選択</source>
@@ -1988,6 +3188,60 @@ The values shown are not the reader&apos;s. Write these values?</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TSPTUsbC1</name>
+    <message>
+        <source>USB のリーダーを開く権限がありません。udev 規則 70-kx9monitor.rules（パッケージが /usr/lib/udev/rules.d/ に入れます。DeviceIds を変えたときは /etc/udev/rules.d/ に写して ID を足してください）を入れ、リーダーを挿し直してください。</source>
+        <translation>No permission to open the USB reader. Install the udev rule 70-kx9monitor.rules (the package puts it in /usr/lib/udev/rules.d/; if you changed DeviceIds, copy it to /etc/udev/rules.d/ and add the IDs), then plug the reader in again.</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TSerialParamDlg</name>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>奇数</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>偶数</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>1.5 はデータビット 5 のときだけ使えます</source>
+        <translation>1.5 is valid only with 5 data bits</translation>
+    </message>
+    <message>
+        <source>ハードウェア (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>通信速度 (bit/s)</source>
+        <translation>Speed (bit/s)</translation>
+    </message>
+    <message>
+        <source>データビット</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>パリティ</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>ストップビット</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>フロー制御</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>COM%1 の通信パラメータ</source>
+        <translation>COM%1 Serial Parameters</translation>
     </message>
 </context>
 <context>
@@ -2533,10 +3787,1426 @@ Check the desktop&apos;s network settings, or use ip addr / nmcli.</translation>
     </message>
 </context>
 <context>
+    <name>kx9::TWrData1Dlg</name>
+    <message>
+        <source>１ブロック書込</source>
+        <translation>Write 1 Block</translation>
+    </message>
+    <message>
+        <source>アドレス(HEX)</source>
+        <translation>Address (hex)</translation>
+    </message>
+    <message>
+        <source>データ(HEX)</source>
+        <translation>Data (hex)</translation>
+    </message>
+    <message>
+        <source>上位バイト</source>
+        <translation>High byte</translation>
+    </message>
+    <message>
+        <source>下位バイト</source>
+        <translation>Low byte</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TWritePwdDlg</name>
+    <message>
+        <source>パスワード(HEX)</source>
+        <translation>Password (hex)</translation>
+    </message>
+    <message>
+        <source>上位バイト</source>
+        <translation>High byte</translation>
+    </message>
+    <message>
+        <source>下位バイト</source>
+        <translation>Low byte</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TagActionUtil</name>
+    <message>
+        <source>TagWriteNum（%1）は255を超えているため、255バイトまでに制限します。</source>
+        <translation>TagWriteNum (%1) is over 255; writing at most 255 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TagActions</name>
+    <message>
+        <source>ブロックＮＯ</source>
+        <translation>Block No.</translation>
+    </message>
+    <message>
+        <source>設定値の入力</source>
+        <translation>Enter Values</translation>
+    </message>
+    <message>
+        <source>ブロック数</source>
+        <translation>Block count</translation>
+    </message>
+    <message>
+        <source>AFI値(Hex)</source>
+        <translation>AFI (hex)</translation>
+    </message>
+    <message>
+        <source>データ（文字列）</source>
+        <translation>Data (text)</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>GetBlock コマンド</source>
+        <translation>GetBlock Command</translation>
+    </message>
+    <message>
+        <source>PutBlockLock コマンド</source>
+        <translation>PutBlockLock Command</translation>
+    </message>
+    <message>
+        <source>PutBlock&#x3000;コマンド</source>
+        <translation>PutBlock Command</translation>
+    </message>
+    <message>
+        <source>データ（４文字）</source>
+        <translation>Data (4 chars)</translation>
+    </message>
+    <message>
+        <source>LockBlock&#x3000;コマンド</source>
+        <translation>LockBlock Command</translation>
+    </message>
+    <message>
+        <source>SID_Poll&#x3000;コマンド</source>
+        <translation>SID_Poll Command</translation>
+    </message>
+    <message>
+        <source>マスクビット長</source>
+        <translation>Mask bit length</translation>
+    </message>
+    <message>
+        <source>データ（１６進）</source>
+        <translation>Data (hex)</translation>
+    </message>
+    <message>
+        <source>書き込みデータの入力</source>
+        <translation>Enter Write Data</translation>
+    </message>
+    <message>
+        <source>データ（８文字）</source>
+        <translation>Data (8 chars)</translation>
+    </message>
+    <message>
+        <source>書き込みデータの設定</source>
+        <translation>Write Data</translation>
+    </message>
+    <message>
+        <source>アドレス位置（0-9）</source>
+        <translation>Address (0-9)</translation>
+    </message>
+    <message>
+        <source>データ(hex: 0-ff)</source>
+        <translation>Data (hex: 0-ff)</translation>
+    </message>
+    <message>
+        <source>RPビットを有効とする為に、Lockしますが宜しいですか？</source>
+        <translation>Enabling the RP bit locks the block. Continue?</translation>
+    </message>
+    <message>
+        <source>AFI値の設定</source>
+        <translation>Set AFI Value</translation>
+    </message>
+    <message>
+        <source>AFI値の設定: ブロック10を読み込めなかったため、書き込みを中止しました</source>
+        <translation>Set AFI value: block 10 could not be read; write cancelled</translation>
+    </message>
+    <message>
+        <source>AFI値の設定: ブロック10の読み込みデータが%1バイトしかないため、書き込みを中止しました</source>
+        <translation>Set AFI value: block 10 returned only %1 bytes; write cancelled</translation>
+    </message>
+    <message>
+        <source>ブロックＮＯ（０－Ｂ）</source>
+        <translation>Block No. (0-B)</translation>
+    </message>
+    <message>
+        <source>データ(HEX)</source>
+        <translation>Data (hex)</translation>
+    </message>
+    <message>
+        <source>KILLコマンドを実行するとタグが使用できなくなりますが、コマンドを実行しますか？</source>
+        <translation>The KILL command makes the tag unusable for good. Run the command?</translation>
+    </message>
+    <message>
+        <source>データ数[1-255]</source>
+        <translation>Data count [1-255]</translation>
+    </message>
+    <message>
+        <source>読み取り範囲の入力</source>
+        <translation>Enter Read Range</translation>
+    </message>
+    <message>
+        <source>データ（Hex）[１バイト２桁 例：00 01 02 03]</source>
+        <translation>Data (hex) [2 digits per byte, e.g. 00 01 02 03]</translation>
+    </message>
+    <message>
+        <source>書き込みできません</source>
+        <translation>Cannot Write</translation>
+    </message>
+    <message>
+        <source>ＵＩＤデータの取得</source>
+        <translation>Get UID Data</translation>
+    </message>
+    <message>
+        <source>取得するUIDの番号を入力してください(１～)</source>
+        <translation>Enter the number of the UID to get (1-)</translation>
+    </message>
+    <message>
+        <source>データ（%1文字）</source>
+        <translation>Data (%1 chars)</translation>
+    </message>
+    <message>
+        <source>タグデータの書き込み</source>
+        <translation>Write Tag Data</translation>
+    </message>
+    <message>
+        <source>書き込み成功！！</source>
+        <translation>Write succeeded!</translation>
+    </message>
+    <message>
+        <source>書き込み失敗！！</source>
+        <translation>Write failed!</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TagGrid</name>
+    <message>
+        <source>データ数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>受信データ</source>
+        <translation>Received Data</translation>
+    </message>
+    <message>
+        <source>ＵＩＤ</source>
+        <translation>UID</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TagList</name>
+    <message>
+        <source>読みとり総数： %1</source>
+        <translation>Total read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TcpServerChannel</name>
+    <message>
+        <source>TCPポート%1で接続を待つことが出来ません!!
+
+  %2</source>
+        <translation>Cannot listen for connections on TCP port %1!!
+
+  %2</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::TermiosSerialBackend</name>
+    <message>
+        <source>このCOM番号に割り当てられたデバイスがありません</source>
+        <translation>No device is assigned to this COM number</translation>
+    </message>
+</context>
+<context>
     <name>kx9::WaitBox</name>
     <message>
         <source>しばらくお待ちください</source>
         <translation>Please Wait</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::BitControls</name>
+    <message>
+        <source>%1h:（一覧にない値）</source>
+        <translation>%1h: (value not in the list)</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::CountLog</name>
+    <message>
+        <source>人数１</source>
+        <translation>People 1</translation>
+    </message>
+    <message>
+        <source>アラーム１</source>
+        <translation>Alarms 1</translation>
+    </message>
+    <message>
+        <source>人数２</source>
+        <translation>People 2</translation>
+    </message>
+    <message>
+        <source>アラーム２</source>
+        <translation>Alarms 2</translation>
+    </message>
+    <message>
+        <source>人数１（入）</source>
+        <translation>People 1 (in)</translation>
+    </message>
+    <message>
+        <source>アラーム１（入）</source>
+        <translation>Alarms 1 (in)</translation>
+    </message>
+    <message>
+        <source>人数１（出）</source>
+        <translation>People 1 (out)</translation>
+    </message>
+    <message>
+        <source>アラーム１（出）</source>
+        <translation>Alarms 1 (out)</translation>
+    </message>
+    <message>
+        <source>人数２（入）</source>
+        <translation>People 2 (in)</translation>
+    </message>
+    <message>
+        <source>アラーム２（入）</source>
+        <translation>Alarms 2 (in)</translation>
+    </message>
+    <message>
+        <source>人数２（出）</source>
+        <translation>People 2 (out)</translation>
+    </message>
+    <message>
+        <source>アラーム２（出）</source>
+        <translation>Alarms 2 (out)</translation>
+    </message>
+    <message>
+        <source>人数３（入）</source>
+        <translation>People 3 (in)</translation>
+    </message>
+    <message>
+        <source>アラーム３（入）</source>
+        <translation>Alarms 3 (in)</translation>
+    </message>
+    <message>
+        <source>人数３（出）</source>
+        <translation>People 3 (out)</translation>
+    </message>
+    <message>
+        <source>アラーム３（出）</source>
+        <translation>Alarms 3 (out)</translation>
+    </message>
+    <message>
+        <source>ログファイルが作成できません。
+%1</source>
+        <translation>Cannot create the log file.
+%1</translation>
+    </message>
+    <message>
+        <source>ログファイルがオープンできません。
+%1</source>
+        <translation>Cannot open the log file.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」は Windows のパスのため、ログファイルを作成できません。
+オプションファイルの %1 を、このコンピューターのパスに直してください。</source>
+        <translation>%1 &quot;%2&quot; is a Windows path; the log file cannot be created.
+Change %1 in the option file to a path on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::GateCountDialog</name>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>ゲート１</source>
+        <translation>Gate 1</translation>
+    </message>
+    <message>
+        <source>ゲート２</source>
+        <translation>Gate 2</translation>
+    </message>
+    <message>
+        <source>通路１（入）</source>
+        <translation>Lane 1 (in)</translation>
+    </message>
+    <message>
+        <source>通路１（出）</source>
+        <translation>Lane 1 (out)</translation>
+    </message>
+    <message>
+        <source>通路２（入）</source>
+        <translation>Lane 2 (in)</translation>
+    </message>
+    <message>
+        <source>通路２（出）</source>
+        <translation>Lane 2 (out)</translation>
+    </message>
+    <message>
+        <source>通路３（入）</source>
+        <translation>Lane 3 (in)</translation>
+    </message>
+    <message>
+        <source>通路３（出）</source>
+        <translation>Lane 3 (out)</translation>
+    </message>
+    <message>
+        <source>人数</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>persons</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>回</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>マニュアル時のデータ読み込みタイミング</source>
+        <translation>Read interval in manual mode</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>カウントモード</source>
+        <translation>Count mode</translation>
+    </message>
+    <message>
+        <source>マニュアル</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>オート</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>経過時間（秒）</source>
+        <translation>Elapsed time (s)</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::GateDialogs</name>
+    <message>
+        <source>ピー&#x3000;～</source>
+        <translation>Beeeep ~</translation>
+    </message>
+    <message>
+        <source>ピッ、ピッ、･･･</source>
+        <translation>Beep, beep, ...</translation>
+    </message>
+    <message>
+        <source>ピロ、ロ、･･･</source>
+        <translation>Pi-ro-ro, ...</translation>
+    </message>
+    <message>
+        <source>ツートトツー、･･･</source>
+        <translation>Dah-di-di-dah, ...</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>0.25 ｓec</source>
+        <translation>0.25 sec</translation>
+    </message>
+    <message>
+        <source>0.5 ｓec</source>
+        <translation>0.5 sec</translation>
+    </message>
+    <message>
+        <source>1.0 ｓec</source>
+        <translation>1.0 sec</translation>
+    </message>
+    <message>
+        <source>10.0 ｓec</source>
+        <translation>10.0 sec</translation>
+    </message>
+    <message>
+        <source>消灯</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>点滅</source>
+        <translation>Blink</translation>
+    </message>
+    <message>
+        <source>点灯</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>フラッシング</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>順方向</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>逆方向</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>出力しない</source>
+        <translation>No output</translation>
+    </message>
+    <message>
+        <source>出力する</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>無効</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>EEPROM有効</source>
+        <translation>EEPROM setting</translation>
+    </message>
+    <message>
+        <source>EASモード</source>
+        <translation>EAS mode</translation>
+    </message>
+    <message>
+        <source>テストモード</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>ベースタイム&#x3000;×</source>
+        <translation>Base time ×</translation>
+    </message>
+    <message>
+        <source>00h:おはようございます</source>
+        <translation>00h: &quot;Good morning&quot;</translation>
+    </message>
+    <message>
+        <source>01h:おつかれさまでした</source>
+        <translation>01h: &quot;Thank you, goodbye&quot;</translation>
+    </message>
+    <message>
+        <source>02h:いってらっしゃい</source>
+        <translation>02h: &quot;Have a nice day&quot;</translation>
+    </message>
+    <message>
+        <source>03h:おかえりなさい</source>
+        <translation>03h: &quot;Welcome back&quot;</translation>
+    </message>
+    <message>
+        <source>04h:ピンポンパンポン(音階：右上り)</source>
+        <translation>04h: Chime (rising)</translation>
+    </message>
+    <message>
+        <source>05h:ピンポンパンポン(音階：右下り)</source>
+        <translation>05h: Chime (falling)</translation>
+    </message>
+    <message>
+        <source>06h:ウー&#x3000;・&#x3000;・&#x3000;・     (音階：右上り後右下り)</source>
+        <translation>06h: Siren (rising, then falling)</translation>
+    </message>
+    <message>
+        <source>07h:ピンポンパンポン(音階：右上り後右下り)</source>
+        <translation>07h: Chime (rising, then falling)</translation>
+    </message>
+    <message>
+        <source>00h:ピンポンパンポン(音階：右上り)</source>
+        <translation>00h: Chime (rising)</translation>
+    </message>
+    <message>
+        <source>01h:ピンポンパンポン(音階：右下り)</source>
+        <translation>01h: Chime (falling)</translation>
+    </message>
+    <message>
+        <source>02h:ウー&#x3000;・&#x3000;・&#x3000;・     (音階：右上り後右下り)</source>
+        <translation>02h: Siren (rising, then falling)</translation>
+    </message>
+    <message>
+        <source>03h:ピンポンパンポン(音階：右上り後右下り)</source>
+        <translation>03h: Chime (rising, then falling)</translation>
+    </message>
+    <message>
+        <source>04h:おはようございます</source>
+        <translation>04h: &quot;Good morning&quot;</translation>
+    </message>
+    <message>
+        <source>05h:おつかれさまでした</source>
+        <translation>05h: &quot;Thank you, goodbye&quot;</translation>
+    </message>
+    <message>
+        <source>06h:いってらっしゃい</source>
+        <translation>06h: &quot;Have a nice day&quot;</translation>
+    </message>
+    <message>
+        <source>07h:おかえりなさい</source>
+        <translation>07h: &quot;Welcome back&quot;</translation>
+    </message>
+    <message>
+        <source>08h:カウンターまでお戻りください</source>
+        <translation>08h: &quot;Please return to the counter&quot;</translation>
+    </message>
+    <message>
+        <source>09h:不正持ち出しです。カウンターまでお戻りください</source>
+        <translation>09h: &quot;Item not checked out. Please return to the counter&quot;</translation>
+    </message>
+    <message>
+        <source>0ah:カード読取エラーです</source>
+        <translation>0ah: &quot;Card read error&quot;</translation>
+    </message>
+    <message>
+        <source>0bh:ここから先は立ち入り禁止です</source>
+        <translation>0bh: &quot;No entry beyond this point&quot;</translation>
+    </message>
+    <message>
+        <source>0ch:ピー</source>
+        <translation>0ch: Beeeep</translation>
+    </message>
+    <message>
+        <source>0dh:ピッピッピッピッ</source>
+        <translation>0dh: Beep-beep-beep-beep</translation>
+    </message>
+    <message>
+        <source>0eh:ピロロロロ</source>
+        <translation>0eh: Pi-ro-ro-ro-ro</translation>
+    </message>
+    <message>
+        <source>0fh:ツートトツー</source>
+        <translation>0fh: Dah-di-di-dah</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TEEPROM_RWDlg</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>書込み</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>読込み</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>書込ワード数</source>
+        <translation>Words to write</translation>
+    </message>
+    <message>
+        <source>読込ワード数</source>
+        <translation>Words to read</translation>
+    </message>
+    <message>
+        <source>Hexデータ (MAX ： FFFF)</source>
+        <translation>Hex data (max: FFFF)</translation>
+    </message>
+    <message>
+        <source>データ</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TGBuzLedDlg</name>
+    <message>
+        <source>メロディ＆LEDランプ制御</source>
+        <translation>Melody &amp; LED lamp control</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>制御モード</source>
+        <translation>Control mode</translation>
+    </message>
+    <message>
+        <source>ブザー／メロディ制御モード</source>
+        <translation>Buzzer/melody mode</translation>
+    </message>
+    <message>
+        <source>制御しない</source>
+        <translation>No control</translation>
+    </message>
+    <message>
+        <source>ブザー使用</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>メロディ使用</source>
+        <translation>Melody</translation>
+    </message>
+    <message>
+        <source>音量制御を行う（W30のみ有効）</source>
+        <translation>Control the volume (W30 only)</translation>
+    </message>
+    <message>
+        <source>鳴動時間、ランプ点灯時間のパラメータ有効</source>
+        <translation>Use the sound and lamp time parameter</translation>
+    </message>
+    <message>
+        <source>音の選択</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音量の選択</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>［W30でのみ有効、０で音量OFF］</source>
+        <translation>[W30 only; 0 = volume off]</translation>
+    </message>
+    <message>
+        <source>ランプ制御モード</source>
+        <translation>Lamp mode</translation>
+    </message>
+    <message>
+        <source>点滅</source>
+        <translation>Blink</translation>
+    </message>
+    <message>
+        <source>点灯</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>点灯フラッシング</source>
+        <translation>On, flashing</translation>
+    </message>
+    <message>
+        <source>制御時間</source>
+        <translation>Duration</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TGDispOutStateDlg</name>
+    <message>
+        <source>表示＆出力状態</source>
+        <translation>Display &amp; output state</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ブザー／ＬＥＤ制御</source>
+        <translation>Buzzer/LED</translation>
+    </message>
+    <message>
+        <source>パネルＬＥＤ／リレー制御</source>
+        <translation>Panel LED/relay</translation>
+    </message>
+    <message>
+        <source>汎用I/O</source>
+        <translation>General I/O</translation>
+    </message>
+    <message>
+        <source>入側のブザー／音声出力</source>
+        <translation>In-side buzzer/voice</translation>
+    </message>
+    <message>
+        <source>出側のブザー／音声出力</source>
+        <translation>Out-side buzzer/voice</translation>
+    </message>
+    <message>
+        <source>エラー時のブザー／音声出力</source>
+        <translation>Buzzer/voice on error</translation>
+    </message>
+    <message>
+        <source>ランプLED&#x3000;ゲート0点灯</source>
+        <translation>Lamp LED gate 0 on</translation>
+    </message>
+    <message>
+        <source>ランプLED&#x3000;ゲート1点灯</source>
+        <translation>Lamp LED gate 1 on</translation>
+    </message>
+    <message>
+        <source>ランプLED&#x3000;ゲート2点灯</source>
+        <translation>Lamp LED gate 2 on</translation>
+    </message>
+    <message>
+        <source>ランプLED&#x3000;ゲート3点灯</source>
+        <translation>Lamp LED gate 3 on</translation>
+    </message>
+    <message>
+        <source>焦電センサー入力確認用ＬＥＤ</source>
+        <translation>Pyroelectric sensor input LED</translation>
+    </message>
+    <message>
+        <source>基板上のタグ読取確認用LED</source>
+        <translation>On-board tag read LED</translation>
+    </message>
+    <message>
+        <source>入側LED</source>
+        <translation>In-side LED</translation>
+    </message>
+    <message>
+        <source>出側LED</source>
+        <translation>Out-side LED</translation>
+    </message>
+    <message>
+        <source>エラー表示LED</source>
+        <translation>Error LED</translation>
+    </message>
+    <message>
+        <source>外部リレー出力</source>
+        <translation>External relay output</translation>
+    </message>
+    <message>
+        <source>レディ表示用LED</source>
+        <translation>Ready LED</translation>
+    </message>
+    <message>
+        <source>リレー出力１</source>
+        <translation>Relay output 1</translation>
+    </message>
+    <message>
+        <source>リレー出力２</source>
+        <translation>Relay output 2</translation>
+    </message>
+    <message>
+        <source>リレー出力３</source>
+        <translation>Relay output 3</translation>
+    </message>
+    <message>
+        <source>汎用ＩＯ１</source>
+        <translation>General IO 1</translation>
+    </message>
+    <message>
+        <source>汎用ＩＯ２</source>
+        <translation>General IO 2</translation>
+    </message>
+    <message>
+        <source>汎用ＩＯ３</source>
+        <translation>General IO 3</translation>
+    </message>
+    <message>
+        <source>汎用ＩＯ４</source>
+        <translation>General IO 4</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TGDousaModeDlg</name>
+    <message>
+        <source>ゲートの動作モード</source>
+        <translation>Gate operating mode</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>入出センサー&#x3000;モード</source>
+        <translation>In/out sensor mode</translation>
+    </message>
+    <message>
+        <source>未使用</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>入</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>出</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>入・出</source>
+        <translation>In and out</translation>
+    </message>
+    <message>
+        <source>入出センサー&#x3000;通過方向</source>
+        <translation>In/out sensor direction</translation>
+    </message>
+    <message>
+        <source>入出力センサー&#x3000;エラー時レスポンス</source>
+        <translation>In/out sensor error response</translation>
+    </message>
+    <message>
+        <source>人センサー</source>
+        <translation>Person sensor</translation>
+    </message>
+    <message>
+        <source>EASモード</source>
+        <translation>EAS mode</translation>
+    </message>
+    <message>
+        <source>ランプテストモード</source>
+        <translation>Lamp test mode</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TGEEPROMDlg</name>
+    <message>
+        <source>ゲート用メモリースイッチの設定</source>
+        <translation>Gate memory switches</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ１</source>
+        <translation>Memory switch 1</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ２</source>
+        <translation>Memory switch 2</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ3</source>
+        <translation>Memory switch 3</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ4</source>
+        <translation>Memory switch 4</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ5</source>
+        <translation>Memory switch 5</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ6</source>
+        <translation>Memory switch 6</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ7</source>
+        <translation>Memory switch 7</translation>
+    </message>
+    <message>
+        <source>入時のブザー音</source>
+        <translation>Buzzer sound on entry</translation>
+    </message>
+    <message>
+        <source>入時のブザー音量</source>
+        <translation>Buzzer volume on entry</translation>
+    </message>
+    <message>
+        <source>出時のブザー音</source>
+        <translation>Buzzer sound on exit</translation>
+    </message>
+    <message>
+        <source>出時のブザー音量</source>
+        <translation>Buzzer volume on exit</translation>
+    </message>
+    <message>
+        <source>エラー時のブザー音</source>
+        <translation>Buzzer sound on error</translation>
+    </message>
+    <message>
+        <source>エラー時のブザー音量</source>
+        <translation>Buzzer volume on error</translation>
+    </message>
+    <message>
+        <source>音の選択</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>ブザー</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>音声</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>ブザー＆ランプの連続</source>
+        <translation>Continuous buzzer and lamp</translation>
+    </message>
+    <message>
+        <source>ブザー＆ランプ時間のベースタイム</source>
+        <translation>Buzzer and lamp time base</translation>
+    </message>
+    <message>
+        <source>ブザー＆ランプ時間</source>
+        <translation>Buzzer and lamp time</translation>
+    </message>
+    <message>
+        <source>（秒）</source>
+        <translation>(s)</translation>
+    </message>
+    <message>
+        <source>立上時DIPSWの有効指定</source>
+        <translation>Settings used at power-up</translation>
+    </message>
+    <message>
+        <source>OFF ： DIPSW</source>
+        <translation>OFF: DIPSW</translation>
+    </message>
+    <message>
+        <source>ON ： EEPROM</source>
+        <translation>ON: EEPROM</translation>
+    </message>
+    <message>
+        <source>パネルLED使用の入出センサーテストモード</source>
+        <translation>In/out sensor test mode on the panel LEDs</translation>
+    </message>
+    <message>
+        <source>OFF ： パネルLED</source>
+        <translation>OFF: panel LED</translation>
+    </message>
+    <message>
+        <source>ON ： センサー入力</source>
+        <translation>ON: sensor input</translation>
+    </message>
+    <message>
+        <source>入側のランプ</source>
+        <translation>In-side lamp</translation>
+    </message>
+    <message>
+        <source>出側のランプ</source>
+        <translation>Out-side lamp</translation>
+    </message>
+    <message>
+        <source>エラー時のランプ</source>
+        <translation>Lamp on error</translation>
+    </message>
+    <message>
+        <source>入側の音声</source>
+        <translation>In-side voice</translation>
+    </message>
+    <message>
+        <source>出側の音声</source>
+        <translation>Out-side voice</translation>
+    </message>
+    <message>
+        <source>エラー時の音声</source>
+        <translation>Voice on error</translation>
+    </message>
+    <message>
+        <source>音声出力回数</source>
+        <translation>Voice repeat count</translation>
+    </message>
+    <message>
+        <source>OFF ： 0 回</source>
+        <translation>OFF: 0 times</translation>
+    </message>
+    <message>
+        <source>ON ： 出力回数 1 回</source>
+        <translation>ON: 1 time</translation>
+    </message>
+    <message>
+        <source>入出時タグ読取有効時間のベースタイム</source>
+        <translation>Tag read window time base</translation>
+    </message>
+    <message>
+        <source>入出時タグ読取有効時間</source>
+        <translation>Tag read window</translation>
+    </message>
+    <message>
+        <source>入出判断時赤外センサーの動作間隔時間（タグ先読時のみ）</source>
+        <translation>IR sensor interval for the in/out decision (tag read first only)</translation>
+    </message>
+    <message>
+        <source>ブザー＆ランプ等の自動制御有無</source>
+        <translation>Automatic buzzer and lamp control</translation>
+    </message>
+    <message>
+        <source>0 ： 有り</source>
+        <translation>0: Yes</translation>
+    </message>
+    <message>
+        <source>1 ： 無し</source>
+        <translation>1: No</translation>
+    </message>
+    <message>
+        <source>入出センサーの使用モード</source>
+        <translation>In/out sensor use</translation>
+    </message>
+    <message>
+        <source>0 ： 入出用</source>
+        <translation>0: In/out</translation>
+    </message>
+    <message>
+        <source>1 ： 通過用</source>
+        <translation>1: Pass-through</translation>
+    </message>
+    <message>
+        <source>入出赤外センサーセンシング時間</source>
+        <translation>In/out IR sensor sensing time</translation>
+    </message>
+    <message>
+        <source>0.01 Sec&#x3000;×</source>
+        <translation>0.01 Sec ×</translation>
+    </message>
+    <message>
+        <source>入出センサーON/OFF後の無効時間</source>
+        <translation>Dead time after in/out sensor ON/OFF</translation>
+    </message>
+    <message>
+        <source>0.1 Sec&#x3000;×</source>
+        <translation>0.1 Sec ×</translation>
+    </message>
+    <message>
+        <source>人検知センサーON/OFF間のベースタイム</source>
+        <translation>Person sensor ON/OFF time base</translation>
+    </message>
+    <message>
+        <source>人検知センサーON/OFF間の時間</source>
+        <translation>Person sensor ON/OFF time</translation>
+    </message>
+    <message>
+        <source>リレー出力連続</source>
+        <translation>Continuous relay output</translation>
+    </message>
+    <message>
+        <source>0 ： OFF</source>
+        <translation>0: OFF</translation>
+    </message>
+    <message>
+        <source>1 ： ON</source>
+        <translation>1: ON</translation>
+    </message>
+    <message>
+        <source>リレー出力時間のベースタイム</source>
+        <translation>Relay output time base</translation>
+    </message>
+    <message>
+        <source>リレー出力時間</source>
+        <translation>Relay output time</translation>
+    </message>
+    <message>
+        <source>入出判断モード</source>
+        <translation>In/out decision mode</translation>
+    </message>
+    <message>
+        <source>1 ： 入</source>
+        <translation>1: In</translation>
+    </message>
+    <message>
+        <source>2 ： 出</source>
+        <translation>2: Out</translation>
+    </message>
+    <message>
+        <source>3 ： 入出</source>
+        <translation>3: In/out</translation>
+    </message>
+    <message>
+        <source>入出センサー&#x3000;通過方向</source>
+        <translation>In/out sensor direction</translation>
+    </message>
+    <message>
+        <source>入出力センサー&#x3000;エラー時レスポンス</source>
+        <translation>In/out sensor error response</translation>
+    </message>
+    <message>
+        <source>人センサー</source>
+        <translation>Person sensor</translation>
+    </message>
+    <message>
+        <source>EASモード</source>
+        <translation>EAS mode</translation>
+    </message>
+    <message>
+        <source>ランプテストモード</source>
+        <translation>Lamp test mode</translation>
+    </message>
+    <message>
+        <source>スピーカー音量</source>
+        <translation>Speaker volume</translation>
+    </message>
+    <message>
+        <source>0～8：&#x3000;0:OFF, 8:最大音量</source>
+        <translation>0-8: 0:OFF, 8:maximum volume</translation>
+    </message>
+    <message>
+        <source>9～15：&#x3000;未使用（設定時は、最大音量）</source>
+        <translation>9-15: unused (maximum volume if set)</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TGateCount2Dlg</name>
+    <message>
+        <source>人数カウントダイアログ２</source>
+        <translation>People counter 2</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TGateCountDlg</name>
+    <message>
+        <source>人数カウントダイアログ</source>
+        <translation>People counter</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TMCountSetDlg</name>
+    <message>
+        <source>人数カウント動作モードの設定</source>
+        <translation>People counter mode settings</translation>
+    </message>
+    <message>
+        <source>ＯＫ</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ１</source>
+        <translation>Memory switch 1</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ２</source>
+        <translation>Memory switch 2</translation>
+    </message>
+    <message>
+        <source>メモリースイッチ3</source>
+        <translation>Memory switch 3</translation>
+    </message>
+    <message>
+        <source>無効</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>赤外線センサー１の人数カウント機能</source>
+        <translation>IR sensor 1 people counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー２の人数カウント機能</source>
+        <translation>IR sensor 2 people counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー１のアラームカウント機能</source>
+        <translation>IR sensor 1 alarm counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー２のアラームカウント機能</source>
+        <translation>IR sensor 2 alarm counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー遮光回数の1/2カウント機能</source>
+        <translation>Count half of the IR sensor interruptions</translation>
+    </message>
+    <message>
+        <source>カウンタ値の自動送信モード</source>
+        <translation>Automatic count report mode</translation>
+    </message>
+    <message>
+        <source>自動送信しない</source>
+        <translation>No automatic report</translation>
+    </message>
+    <message>
+        <source>センサー遮光毎に上位へ送信</source>
+        <translation>Report to host on each interruption</translation>
+    </message>
+    <message>
+        <source>インターバル毎に上位へ送信</source>
+        <translation>Report to host at each interval</translation>
+    </message>
+    <message>
+        <source>インターバル毎に上位へ送信＆クリア</source>
+        <translation>Report to host at each interval and clear</translation>
+    </message>
+    <message>
+        <source>カウント値のインターバル送信時、ベース時間</source>
+        <translation>Interval report time base</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>カウント値のインターバル送信時、カウント時間(DEC)</source>
+        <translation>Interval report count time (DEC)</translation>
+    </message>
+    <message>
+        <source>（1～255、0：未使用）</source>
+        <translation>(1-255, 0: unused)</translation>
+    </message>
+    <message>
+        <source>赤外線センサー３の人数カウント機能</source>
+        <translation>IR sensor 3 people counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー４の人数カウント機能</source>
+        <translation>IR sensor 4 people counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー３のアラームカウント機能</source>
+        <translation>IR sensor 3 alarm counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー４のアラームカウント機能</source>
+        <translation>IR sensor 4 alarm counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー５の人数カウント機能</source>
+        <translation>IR sensor 5 people counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー６の人数カウント機能</source>
+        <translation>IR sensor 6 people counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー５のアラームカウント機能</source>
+        <translation>IR sensor 5 alarm counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー６のアラームカウント機能</source>
+        <translation>IR sensor 6 alarm counting</translation>
+    </message>
+    <message>
+        <source>タグ検出モード（有効なモード）</source>
+        <translation>Tag detection mode (active when)</translation>
+    </message>
+    <message>
+        <source>タグ有りの時</source>
+        <translation>Tag present</translation>
+    </message>
+    <message>
+        <source>タグなしの時</source>
+        <translation>No tag</translation>
+    </message>
+    <message>
+        <source>ブザー音の出力選択</source>
+        <translation>Sound output</translation>
+    </message>
+    <message>
+        <source>スピーカー</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>ブザー</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>W20互換モード</source>
+        <translation>W20 compatible mode</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TMCountValue</name>
+    <message>
+        <source>人数カウントデータ</source>
+        <translation>People counter values</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>赤外線センサー１の人数カウント値</source>
+        <translation>IR sensor 1 people count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー２の人数カウント値</source>
+        <translation>IR sensor 2 people count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー３の人数カウント値</source>
+        <translation>IR sensor 3 people count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー４の人数カウント値</source>
+        <translation>IR sensor 4 people count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー５の人数カウント値</source>
+        <translation>IR sensor 5 people count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー６の人数カウント値</source>
+        <translation>IR sensor 6 people count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー１のアラームカウント値</source>
+        <translation>IR sensor 1 alarm count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー２のアラームカウント値</source>
+        <translation>IR sensor 2 alarm count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー３のアラームカウント値</source>
+        <translation>IR sensor 3 alarm count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー４のアラームカウント値</source>
+        <translation>IR sensor 4 alarm count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー５のアラームカウント値</source>
+        <translation>IR sensor 5 alarm count</translation>
+    </message>
+    <message>
+        <source>赤外線センサー６のアラームカウント値</source>
+        <translation>IR sensor 6 alarm count</translation>
+    </message>
+</context>
+<context>
+    <name>kx9::gate::TSensorStateDlg</name>
+    <message>
+        <source>センサー状態表示</source>
+        <translation>Sensor states</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>解除SW</source>
+        <translation>Release switch</translation>
+    </message>
+    <message>
+        <source>DIPSW ：</source>
+        <translation>DIPSW:</translation>
+    </message>
+    <message>
+        <source>入出センサー</source>
+        <translation>In/out sensors</translation>
+    </message>
+    <message>
+        <source>入出センサー%1</source>
+        <translation>In/out sensor %1</translation>
+    </message>
+    <message>
+        <source>人検知センサー</source>
+        <translation>Person sensor</translation>
     </message>
 </context>
 </TS>

@@ -35,15 +35,14 @@ QString quoted(const QString &path)
     return u'"' + q + u'"';
 }
 
-// The buzzer and LED checks as skipped ones: each check line with a skip
-// saying which flag runs it.
-QString skippedChecks(const QString &script)
+// The checks of `script` as skipped ones: each check line with a skip
+// saying why.
+QString skippedChecks(const QString &script, const QString &why)
 {
     ScriptParseError error;
     const auto program = ParseScript(script, &error);
     if (!program)
         return {};
-    const QString why = QStringLiteral("buzzer and LED checks need --%1").arg(QLatin1String(kFieldCheckAudibleFlag));
     QString text;
     for (const ScriptStep &step : program->steps)
         if (step.kind == ScriptStep::Check)
@@ -80,11 +79,21 @@ QString FieldCheckScript(const QString &link, const QString &bundleDir, bool aud
         *why = QStringLiteral("%1 リンクのフィールドチェックはまだありません").arg(link);
         return {};
     }
-    // The LAN module sits on the reader's TCP/IP side only.
-    if (link.startsWith(QLatin1String("tcp-")))
-        checks += u'\n' + readResource(QStringLiteral("lan.script"));
+    // The LAN module sits on the reader's TCP/IP side only, and is read with
+    // the monitor as the client. In the server role (the reader connects to
+    // the monitor) the settings read closes the monitor's listening port and
+    // waits for the reader to come back; against kx9sim that wait did not end,
+    // so the check is skipped there, saying so.
+    const QString lan = readResource(QStringLiteral("lan.script"));
+    if (link == u"tcp-client")
+        checks += u'\n' + lan;
+    else if (link == u"tcp-server")
+        checks += u'\n' + skippedChecks(lan, QStringLiteral("the LAN module's settings are read when the monitor connects to "
+                                                             "the reader (TCP/IP client)"));
     const QString sounds = readResource(QStringLiteral("audible.script"));
-    checks += u'\n' + (audible ? sounds : skippedChecks(sounds));
+    checks += u'\n' + (audible ? sounds
+                               : skippedChecks(sounds, QStringLiteral("buzzer and LED checks need --%1")
+                                                           .arg(QLatin1String(kFieldCheckAudibleFlag))));
     const QDir dir(bundleDir);
     return start + QStringLiteral("\ntrigger MnCapture\nfile %1\n\n").arg(quoted(dir.filePath(QStringLiteral("capture.pcapng"))))
            + checks

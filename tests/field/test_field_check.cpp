@@ -224,6 +224,43 @@ private slots:
         QCOMPARE(readText(keep.fileName()), QStringLiteral("checks: 1 passed, 0 failed, 0 skipped\n"));
     }
 
+    // The reader stops answering for a moment while the parameter record is
+    // read: that check fails with the monitor's error box in front; the box
+    // is closed and every other check still runs and passes.
+    void aFailedCheckDoesNotStopTheOthers()
+    {
+        const QString tags = dir_.filePath(QStringLiteral("mute-tags.txt"));
+        QFile t(tags);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("E007000012345601 blocks=64 bs=4\n");
+        t.close();
+        SimProcess sim;
+        const QString address = kx9test::OwnLoopbackAddress();   // no LAN console there
+        QVERIFY2(sim.start({"--bind", address, "--listen", "0", "--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
+        // Seven replies up to the parameter record, then its first query unanswered.
+        QCOMPARE(sim.control(QStringLiteral("fault drop 1 after 7")), QStringLiteral("OK"));
+        const QString ini = dir_.filePath(QStringLiteral("mute.ini"));
+        QVERIFY(writeClientOptions(ini, sim.listenPort(), {}, address));
+        const QString bundle = dir_.filePath(QStringLiteral("mute"));
+        const MonitorRun run = runFieldCheck(ini, bundle);
+        QVERIFY2(run.finished, qPrintable("the field check hung: " + run.err));
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = checkLines(readText(QDir(bundle).filePath(QStringLiteral("summary.txt"))));
+        const QStringList names = checkNames(QStringLiteral("tcp-client"));
+        QCOMPARE(lines.size(), names.size() + 1);
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &l = lines[i];
+            if (names[i] == u"parameter-record")
+                QVERIFY2(l.startsWith(QStringLiteral("FAIL parameter-record: ")), qPrintable(l));
+            else if (names[i] == u"lan-module" || names[i] == u"buzzer" || names[i] == u"led")
+                QVERIFY2(l.startsWith(QStringLiteral("SKIP %1: ").arg(names[i])), qPrintable(l));
+            else
+                QVERIFY2(l.startsWith(QStringLiteral("PASS %1: ").arg(names[i])), qPrintable(l));
+        }
+        QCOMPARE(lines.last(), QStringLiteral("checks: %1 passed, 1 failed, 3 skipped").arg(names.size() - 4));
+        QVERIFY2(!run.err.contains(QStringLiteral("no answer")), qPrintable(run.err));
+    }
+
     // The reader drops the connection partway (after its fifth reply): the
     // check it happened in fails, the link stays down, so the field check
     // stops there, names the checks it did not run, and still writes the bundle.

@@ -11,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -69,6 +68,10 @@ int main(int argc, char *argv[])
                                                  "overrides [Option] Language of the option file."),
                                   QStringLiteral("LANG"));
     parser.addOption(langOption);
+    QCommandLineOption audibleOption(QLatin1String(kx9::kFieldCheckAudibleFlag),
+                                     QStringLiteral("With --field-check: also sound the buzzer and light the LED "
+                                                    "(otherwise those checks are skipped)."));
+    parser.addOption(audibleOption);
     // Qt's own window-system options (-platform offscreen, -style ...) are
     // left to QApplication: accepted here, not listed.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -119,7 +122,11 @@ int main(int argc, char *argv[])
         err << "kx9monitor: --script and --field-check cannot be used together" << Qt::endl;
         return 2;
     }
-    QString iniPath = parser.isSet(iniOption) ? parser.value(iniOption) : kx9::DefaultOptionFilePath();
+    if (parser.isSet(audibleOption) && !parser.isSet(fieldOption)) {
+        err << "kx9monitor: --" << kx9::kFieldCheckAudibleFlag << " goes with --field-check" << Qt::endl;
+        return 2;
+    }
+    const QString iniPath = parser.isSet(iniOption) ? parser.value(iniOption) : kx9::DefaultOptionFilePath();
     if (!parser.isSet(langOption)) {
         // A value the program does not know shows Japanese; the window says so once.
         kx9::AppOptions options;
@@ -136,25 +143,26 @@ int main(int argc, char *argv[])
         else
             qWarning("kx9monitor: the English translation is missing from this build; texts stay in Japanese");
     }
-    const QString bundleDir = parser.isSet(fieldOption) ? QDir(parser.value(fieldOption)).absolutePath() : QString();
-    QTemporaryDir runDir;   // the field check's working copy of the option file
-    QStringList checkLines;
+    if (parser.isSet(fieldOption)) {
+        kx9::FieldCheckRun run;
+        run.bundleDir = QDir(parser.value(fieldOption)).absolutePath();
+        run.iniPath = iniPath;
+        run.version = QStringLiteral(KX9_VERSION);
+        run.audible = parser.isSet(audibleOption);
+        return kx9::RunFieldCheck(
+            run,
+            [](const QString &ini, std::function<void(bool)> startedUp) -> std::unique_ptr<QWidget> {
+                auto window = std::make_unique<kx9::TKX9AppForm>(ini);
+                QObject::connect(window.get(), &kx9::TKX9AppForm::startUpFinished, window.get(), std::move(startedUp));
+                return window;
+            },
+            out, err);
+    }
 
     std::unique_ptr<kx9::ScriptRunner> runner;
-    if (parser.isSet(scriptOption) || parser.isSet(fieldOption)) {
+    if (parser.isSet(scriptOption)) {
         QString text, why;
-        if (parser.isSet(fieldOption)) {
-            kx9::AppOptions options;
-            kx9::LoadAppOptions(iniPath, options);
-            const QString runIni = runDir.filePath(QStringLiteral("kx9monitor.ini"));
-            text = kx9::FieldCheckScript(kx9::FieldCheckLink(options), bundleDir, &why);
-            if (text.isEmpty() || !runDir.isValid()
-                || !kx9::StartFieldBundle(bundleDir, iniPath, QStringLiteral(KX9_VERSION), runIni, &why)) {
-                err << "kx9monitor: " << why << Qt::endl;
-                return 2;
-            }
-            iniPath = runIni;
-        } else if (!readScript(parser.value(scriptOption), &text, &why)) {
+        if (!readScript(parser.value(scriptOption), &text, &why)) {
             err << "cannot read script " << parser.value(scriptOption) << ": " << why << Qt::endl;
             return 2;
         }
@@ -165,8 +173,6 @@ int main(int argc, char *argv[])
             return 2;
         }
         runner = std::make_unique<kx9::ScriptRunner>(std::move(*program), out, err);
-        QObject::connect(runner.get(), &kx9::ScriptRunner::checkReported, &app,
-                         [&checkLines](const QString &line) { checkLines << line; });
         QObject::connect(runner.get(), &kx9::ScriptRunner::ended, &app, [](int code) { QCoreApplication::exit(code); });
         runner->beginStartup();   // the first answers are for the start-up dialogs
     }
@@ -185,12 +191,6 @@ int main(int argc, char *argv[])
     if (runner) {
         if (!runner->finished())
             runner->windowClosed();
-        if (!bundleDir.isEmpty()) {
-            QString why;
-            if (!kx9::WriteFieldSummary(bundleDir, checkLines, &why))
-                err << "kx9monitor: " << why << Qt::endl;
-            out << "bundle: " << bundleDir << Qt::endl;
-        }
         return runner->exitCode();
     }
     return rc;

@@ -1,12 +1,21 @@
 #include "script/field_check.h"
 
+#include "link/comm_module.h"
 #include "link/ini_file.h"
 #include "link/options.h"
 #include "link/serial_ports.h"
+#include "link/usb_channel.h"
+#include "script/script_parser.h"
+#include "script/script_runner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWidget>
 
 namespace kx9 {
 
@@ -24,6 +33,21 @@ QString quoted(const QString &path)
     QString q = path;
     q.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
     return u'"' + q + u'"';
+}
+
+// The checks of `script` as skipped ones: each check line with a skip
+// saying why.
+QString skippedChecks(const QString &script, const QString &why)
+{
+    ScriptParseError error;
+    const auto program = ParseScript(script, &error);
+    if (!program)
+        return {};
+    QString text;
+    for (const ScriptStep &step : program->steps)
+        if (step.kind == ScriptStep::Check)
+            text += QStringLiteral("check %1 %2\nskip %3\n").arg(step.name, quoted(step.arg), quoted(why));
+    return text;
 }
 
 bool writeText(const QString &path, const QString &text, QString *why)
@@ -47,18 +71,33 @@ QString FieldCheckLink(const AppOptions &options)
     }
 }
 
-QString FieldCheckScript(const QString &link, const QString &bundleDir, QString *why)
+QString FieldCheckScript(const QString &link, const QString &bundleDir, bool audible, QString *why)
 {
     const QString start = readResource(link + QStringLiteral(".script"));
-    const QString checks = readResource(QStringLiteral("checks.script"));
+    QString checks = readResource(QStringLiteral("checks.script"));
     if (start.isEmpty() || checks.isEmpty()) {
         *why = QStringLiteral("%1 リンクのフィールドチェックはまだありません").arg(link);
         return {};
     }
+    // The LAN module sits on the reader's TCP/IP side only, and is read with
+    // the monitor as the client. In the server role (the reader connects to
+    // the monitor) the settings read closes the monitor's listening port and
+    // waits for the reader to come back; against kx9sim that wait did not end,
+    // so the check is skipped there, saying so.
+    const QString lan = readResource(QStringLiteral("lan.script"));
+    if (link == u"tcp-client")
+        checks += u'\n' + lan;
+    else if (link == u"tcp-server")
+        checks += u'\n' + skippedChecks(lan, QStringLiteral("the LAN module's settings are read when the monitor connects to "
+                                                             "the reader (TCP/IP client)"));
+    const QString sounds = readResource(QStringLiteral("audible.script"));
+    checks += u'\n' + (audible ? sounds
+                               : skippedChecks(sounds, QStringLiteral("buzzer and LED checks need --%1")
+                                                           .arg(QLatin1String(kFieldCheckAudibleFlag))));
     const QDir dir(bundleDir);
     return start + QStringLiteral("\ntrigger MnCapture\nfile %1\n\n").arg(quoted(dir.filePath(QStringLiteral("capture.pcapng"))))
            + checks
-           + QStringLiteral("\ntrigger MnCapture\nsave-log %1\nsave-grid %2\nquit\n")
+           + QStringLiteral("end-check\ntrigger MnCapture\nsave-log %1\nsave-grid %2\nquit\n")
                  .arg(quoted(dir.filePath(QStringLiteral("log.txt"))), quoted(dir.filePath(QStringLiteral("grid.tsv"))));
 }
 
@@ -85,6 +124,10 @@ bool StartFieldBundle(const QString &bundleDir, const QString &iniPath, const QS
     // The field check asks in whatever mode the reader is in, so the command
     // menus stay enabled without switching it to command mode.
     ini.writeInteger(QStringLiteral("Option"), QStringLiteral("fMenuDisp"), 1);
+    // Every frame goes to the log page: an acknowledgement without data shows
+    // nowhere else, and the log is what the operator sends back.
+    ini.writeInteger(QStringLiteral("ComDebug"), QStringLiteral("fDispRecInfo"), 1);
+    ini.writeInteger(QStringLiteral("ComDebug"), QStringLiteral("fDispTxInfo"), 1);
     if (!ini.save(runIni)) {
         *why = QStringLiteral("%1 を書き込めません").arg(runIni);
         return false;
@@ -99,6 +142,67 @@ bool StartFieldBundle(const QString &bundleDir, const QString &iniPath, const QS
 bool WriteFieldSummary(const QString &bundleDir, const QStringList &checkLines, QString *why)
 {
     return writeText(QDir(bundleDir).filePath(QStringLiteral("summary.txt")), checkLines.join(u'\n') + u'\n', why);
+}
+
+namespace {
+
+// The link to the reader is there: the TCP/IP connection is up, the serial
+// port or the USB device is open.
+bool linkUp(const QWidget *window)
+{
+    const CommModule *comm = window ? window->findChild<CommModule *>() : nullptr;
+    if (!comm)
+        return false;
+    if (comm->LinkMode() == 1) {
+        UsbChannel *usb = comm->UsbLink();
+        return usb && usb->usb().Opened();
+    }
+    return comm->IsLinkOpen();
+}
+
+} // namespace
+
+int RunFieldCheck(const FieldCheckRun &run, const FieldCheckWindow &makeWindow, QTextStream &out, QTextStream &err)
+{
+    AppOptions options;
+    LoadAppOptions(run.iniPath, options);
+    QTemporaryDir runDir;   // the working copy of the option file
+    const QString runIni = runDir.filePath(QStringLiteral("kx9monitor.ini"));
+    QString why;
+    const QString text = FieldCheckScript(FieldCheckLink(options), run.bundleDir, run.audible, &why);
+    if (text.isEmpty() || !runDir.isValid() || !StartFieldBundle(run.bundleDir, run.iniPath, run.version, runIni, &why)) {
+        err << "kx9monitor: " << why << Qt::endl;
+        return 2;
+    }
+    ScriptParseError error;
+    auto program = ParseScript(text, &error);
+    if (!program) {
+        err << "kx9monitor: field check script, line " << error.line << ": " << error.message << Qt::endl;
+        return 2;
+    }
+    QStringList checkLines;
+    ScriptRunner runner(std::move(*program), out, err);
+    QObject::connect(&runner, &ScriptRunner::checkReported, &runner, [&checkLines](const QString &line) { checkLines << line; });
+    QObject::connect(&runner, &ScriptRunner::ended, &runner, [](int code) { QCoreApplication::exit(code); });
+    runner.beginStartup();   // the first answers are for the start-up dialogs
+    QPointer<QWidget> shown;
+    std::unique_ptr<QWidget> window = makeWindow(runIni, [&runner, &shown](bool running) {
+        if (running && shown)
+            runner.run(shown);
+        else
+            runner.windowClosed();
+    });
+    shown = window.get();
+    runner.setLinkProbe([&shown] { return linkUp(shown); });
+    window->show();
+    QCoreApplication::exec();
+    if (!runner.finished())
+        runner.windowClosed();
+    window.reset();   // before the runner that watches it
+    if (!WriteFieldSummary(run.bundleDir, checkLines, &why))
+        err << "kx9monitor: " << why << Qt::endl;
+    out << "bundle: " << run.bundleDir << Qt::endl;
+    return runner.exitCode();
 }
 
 } // namespace kx9

@@ -181,6 +181,11 @@ std::optional<ScriptProgram> ParseScript(const QString &text, ScriptParseError *
             step.kind = ScriptStep::SkipIfLog;
             step.name = w[0];
             step.arg = w[1];
+        } else if (cmd == u"skip") {
+            if (!argCount(1, 1) || w[0].isEmpty())
+                return fail(lineNo, QStringLiteral("skip takes the reason to skip"));
+            step.kind = ScriptStep::Skip;
+            step.arg = w[0];
         } else if (cmd == u"quit") {
             if (!argCount(0, 0))
                 return fail(lineNo, QStringLiteral("quit takes no argument"));
@@ -188,7 +193,7 @@ std::optional<ScriptProgram> ParseScript(const QString &text, ScriptParseError *
         } else {
             return fail(lineNo, QStringLiteral("unknown command \"%1\"").arg(cmd));
         }
-        if (step.kind == ScriptStep::SkipIfLog || step.kind == ScriptStep::EndCheck) {
+        if (step.kind == ScriptStep::SkipIfLog || step.kind == ScriptStep::Skip || step.kind == ScriptStep::EndCheck) {
             bool inCheck = false;
             for (const ScriptStep &before : program.steps)
                 inCheck = before.kind == ScriptStep::Check ? true : before.kind == ScriptStep::EndCheck ? false : inCheck;

@@ -14,7 +14,9 @@ struct ScriptStep {
         Menu, Trigger, Dialog, Question, Message, File, Click, Wait, ExpectLog, ExpectField, Dump, Snapshot, SaveLog, SaveGrid, Quit,
         // A named check: the expect lines up to the next check (or end-check)
         // pass or fail as one, and a failure ends the check, not the script.
-        Check, EndCheck, SkipIfLog
+        Check, EndCheck, SkipIfLog,
+        // Ends the check in progress as skipped, for the reason given.
+        Skip
     };
     Kind kind = Menu;
     int line = 0;                          // 1-based line in the script file

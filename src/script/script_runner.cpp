@@ -454,16 +454,17 @@ void ScriptRunner::runStep(const ScriptStep &step)
             finish(0);
         return;
     case ScriptStep::Check:
-        closeCheck();
-    {
-        const QString log = logText();
-        check_ = {step.name, step.arg, true, log.isEmpty() ? 0 : int(log.split(u'\n').size())};
-    }
-        completeStep();
-        return;
     case ScriptStep::EndCheck:
         closeCheck();
-        completeStep();
+        // Waits for what the last check left and for the link (serviceStep).
+        active_ = true;
+        stepDeadline_.setRemainingTime(kLinkGraceMs);
+        leftoverDeadline_.setRemainingTime(kLeftoverMs);
+        serviceStep();
+        return;
+    case ScriptStep::Skip:
+        ++checksSkipped_;
+        leaveCheck(QStringLiteral("SKIP %1: %2").arg(check_.name, step.arg));
         return;
     case ScriptStep::SkipIfLog:
         active_ = true;
@@ -479,6 +480,7 @@ void ScriptRunner::closeCheck()
     if (!check_.open)
         return;
     check_.open = false;
+    leftEarly_ = false;
     ++checksPassed_;
     report(QStringLiteral("PASS %1: %2").arg(check_.name, check_.expect));
 }
@@ -488,10 +490,67 @@ void ScriptRunner::closeCheck()
 void ScriptRunner::leaveCheck(const QString &verdict)
 {
     check_.open = false;
+    leftEarly_ = true;
     report(verdict);
     while (next_ < program_.steps.size() && program_.steps[next_].kind != ScriptStep::Check
            && program_.steps[next_].kind != ScriptStep::EndCheck)
         ++next_;
+    completeStep();
+}
+
+// A `check` or `end-check` line in progress: a check that ended early (or a
+// link that went down) may have left its action waiting on a dialog; that
+// dialog is closed the way Cancel closes it (nothing is confirmed) and the
+// action let finish. Then, once a check has run, the link must be up or come
+// back in time.
+void ScriptRunner::startCheck()
+{
+    const bool checkRan = checksPassed_ + checksFailed_ + checksSkipped_ > 0;
+    const bool linkDown = !linkGone_ && linkUp_ && checkRan && !linkUp_();
+    if (leftEarly_ || linkDown) {
+        if (openModal() || !busy_.isEmpty()) {
+            if (leftoverDeadline_.hasExpired()) {
+                fail(current_.line, QStringLiteral("what check %1 left open did not close within %2")
+                                        .arg(lastCheck_, durationText(kLeftoverMs)));
+                return;
+            }
+            if (QWidget *modal = openModal()) {
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+            }
+            stepDeadline_.setRemainingTime(kLinkGraceMs);   // the grace starts once all is closed
+            return;
+        }
+        leftEarly_ = false;
+    }
+    if (linkDown) {
+        if (stepDeadline_.hasExpired())
+            linkLost();
+        return;
+    }
+    if (current_.kind == ScriptStep::Check && !linkGone_) {
+        const QString log = logText();
+        check_ = {current_.name, current_.arg, true, log.isEmpty() ? 0 : int(log.split(u'\n').size())};
+        lastCheck_ = current_.name;
+    }
+    completeStep();
+}
+
+// The link went down after the last check and stayed down: the checks left
+// are not run, and the script goes on at `end-check`.
+void ScriptRunner::linkLost()
+{
+    linkGone_ = true;
+    report(QStringLiteral("LINK LOST after %1: the link to the reader went down and did not come back within %2")
+               .arg(lastCheck_, durationText(kLinkGraceMs)));
+    int i = next_ - 1;   // the line in progress: a check not run yet, or end-check
+    for (; i < program_.steps.size() && program_.steps[i].kind != ScriptStep::EndCheck; ++i) {
+        if (program_.steps[i].kind == ScriptStep::Check) {
+            ++checksNotRun_;
+            report(QStringLiteral("NOT RUN %1: the link to the reader was lost").arg(program_.steps[i].name));
+        }
+    }
+    next_ = i;   // end-check (or the end): what follows it still runs
     completeStep();
 }
 
@@ -564,6 +623,10 @@ void ScriptRunner::serviceStep()
             failExpect(current_.line, error);
         return;
     }
+    case ScriptStep::Check:
+    case ScriptStep::EndCheck:
+        startCheck();
+        return;
     case ScriptStep::SkipIfLog: {
         const QStringList lines = logText().split(u'\n').mid(check_.logMark);
         for (const QString &l : lines) {
@@ -688,9 +751,12 @@ void ScriptRunner::finish(int code)
     if (finished_)
         return;
     closeCheck();
-    if (checksPassed_ + checksFailed_ + checksSkipped_ > 0) {
-        report(QStringLiteral("checks: %1 passed, %2 failed, %3 skipped").arg(checksPassed_).arg(checksFailed_).arg(checksSkipped_));
-        if (checksFailed_ > 0 && code == 0)
+    if (checksPassed_ + checksFailed_ + checksSkipped_ + checksNotRun_ > 0) {
+        QString counts = QStringLiteral("checks: %1 passed, %2 failed, %3 skipped").arg(checksPassed_).arg(checksFailed_).arg(checksSkipped_);
+        if (linkGone_)
+            counts += QStringLiteral(", %1 not run: the link to the reader was lost").arg(checksNotRun_);
+        report(counts);
+        if ((checksFailed_ > 0 || linkGone_) && code == 0)
             code = 1;
     }
     finished_ = true;

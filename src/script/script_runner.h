@@ -42,6 +42,15 @@ public:
     // The window closed (normally or not); ends the run.
     void windowClosed();
 
+    // Whether the link to the reader is still there (the field check sets
+    // it). With it, every check after the first starts only once the link is
+    // up, or came back within kLinkGraceMs (a dialog that reconnects the link
+    // takes a moment); a link that stays down ends the checks: the rest are
+    // reported as not run, and the script goes on after `end-check`, so what
+    // follows it (saving the log) still runs.
+    static constexpr int kLinkGraceMs = 5000;
+    void setLinkProbe(std::function<bool()> linkUp) { linkUp_ = std::move(linkUp); }
+
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }
 
@@ -104,6 +113,8 @@ private:
     void closeCheck();
     void report(const QString &line);
     void leaveCheck(const QString &verdict);
+    void startCheck();
+    void linkLost();
     void finish(int code);
     bool checkExpectLog();
     QAction *findAction(const QString &name, bool hiddenToo, QString *why) const;
@@ -143,9 +154,16 @@ private:
         int logMark = 0;
     };
     CheckState check_;
+    QString lastCheck_;          // the name of the check that ran last
+    bool leftEarly_ = false;     // it failed or was skipped: what it left open is closed first
+    static constexpr int kLeftoverMs = 30000;   // for that to close (replies time out meanwhile)
+    QDeadlineTimer leftoverDeadline_;
+    bool linkGone_ = false;
+    std::function<bool()> linkUp_;
     int checksPassed_ = 0;
     int checksFailed_ = 0;
     int checksSkipped_ = 0;
+    int checksNotRun_ = 0;
 };
 
 } // namespace kx9

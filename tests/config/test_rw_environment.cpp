@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -290,8 +291,13 @@ void TestRwEnvironment::languageForTheNextStart()
         QCOMPARE(fx.window->appOptions().fDispEXTSet1, ok ? 0 : 1);
         fx.window->close();
         const QStringList lines = SectionLines(ReadFileBytes(fx.ini), QStringLiteral("Option"));
-        const QString line = QStringLiteral("Language=") + (ok ? written : before);
-        QVERIFY2(lines.contains(line), qPrintable(QStringLiteral("%1 not in: %2").arg(line, lines.join('|'))));
+        // A file that never chose a language keeps its keys as they were.
+        if (!ok && extra.isEmpty()) {
+            QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^Language="))).isEmpty(), qPrintable(lines.join('|')));
+        } else {
+            const QString line = QStringLiteral("Language=") + (ok ? written : before);
+            QVERIFY2(lines.contains(line), qPrintable(QStringLiteral("%1 not in: %2").arg(line, lines.join('|'))));
+        }
         QVERIFY(lines.contains(QStringLiteral("fDispEXTSet1=%1").arg(ok ? 0 : 1)));
     }
 }

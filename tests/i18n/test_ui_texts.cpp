@@ -76,17 +76,15 @@ const QHash<QString, QString> &noAction()
     return items;
 }
 
-// Controls whose content is tag data (what the tags, the reader or the
-// operator's option file hold), never a text of the program. The walk's
-// field holds one tag with empty memory and the reader's replies are ASCII,
-// so these are exempt only where they show the option file's own texts.
-bool isData(const QString &dialog, const QString &control)
+// Texts that are not the program's to translate. Tag data needs no
+// exemption: the walk's field holds one tag with empty memory and kx9sim's
+// replies are ASCII, so data shown as text is never Japanese.
+bool isExempt(const QString &dialog, const QString &control)
 {
     Q_UNUSED(dialog)
-    // The result grid lists the tags read; its in/out column shows the
-    // option file's InString/OutString (data, as the option file is).
-    static const QStringList data{QStringLiteral("StringGrid1"), QStringLiteral("Memo1")};
-    return data.contains(control);
+    // The language choice names each language in its own words ("日本語").
+    static const QStringList ownNames{QStringLiteral("CBLanguage")};
+    return ownNames.contains(control);
 }
 
 // The parts of the walk: the main window's own items (toolbar, pop-up, File
@@ -145,7 +143,7 @@ WalkResult walk(const Part &part)
         return r;
     }
     kx9::TKX9AppForm &w = *host.window;
-    TextWalk walker(&w, isData);
+    TextWalk walker(&w, isExempt);
     QAction *commandMode = host.item(QStringLiteral("TBtSetCmdMode"));
     auto toCommandMode = [&] {
         if (!commandMode->isChecked()) {
@@ -156,7 +154,9 @@ WalkResult walk(const Part &part)
 
     QList<QAction *> items;
     if (part.window) {
-        walker.readWindow({QStringLiteral("StringGrid1"), QStringLiteral("Memo1")});
+        // The grid's cells are the tags read (its headings are read); the
+        // log is checked line by line below.
+        walker.readWindow({QStringLiteral("Memo1")});
         // The toolbar and the pop-up items: the window's items in no menu of the bar.
         QSet<QAction *> inBar;
         for (QAction *top : w.menuBar()->actions())

@@ -35,9 +35,9 @@ struct TextFinding {
 
 class TextWalk : public QObject {
 public:
-    // `isData(dialog, control)`: the control shows tag data, not a text of the program.
-    TextWalk(kx9::TKX9AppForm *window, std::function<bool(const QString &, const QString &)> isData)
-        : window_(window), isData_(std::move(isData))
+    // `isExempt(dialog, control)`: what the control shows is not the program's to translate.
+    TextWalk(kx9::TKX9AppForm *window, std::function<bool(const QString &, const QString &)> isExempt)
+        : window_(window), isExempt_(std::move(isExempt))
     {
         timer_.setInterval(40);
         connect(&timer_, &QTimer::timeout, this, &TextWalk::poll);
@@ -115,7 +115,7 @@ private:
             return;
         seenLines_.insert(line);
         dump << line;
-        if (HasCjk(t.text) && !isData_(dialog, t.control.section(u' ', 0, 0).section(u'/', 0, 0)))
+        if (HasCjk(t.text) && !isExempt_(dialog, t.control.section(u' ', 0, 0).section(u'/', 0, 0)))
             findings.append({item_, dialog, t.control, t.text});
     }
 
@@ -192,7 +192,7 @@ private:
     }
 
     kx9::TKX9AppForm *window_;
-    std::function<bool(const QString &, const QString &)> isData_;
+    std::function<bool(const QString &, const QString &)> isExempt_;
     QTimer timer_;
     QString item_;
     QSet<QString> seenLines_;

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kx9test {
@@ -145,7 +146,11 @@ inline QList<ShownText> ShownTexts(QWidget *root, bool cellsToo = true)
             hiddenAbove = p->isHidden() && !qobject_cast<QStackedWidget *>(p->parentWidget());
         if (hiddenAbove)
             continue;
-        const QString name = ControlName(w);
+        // A toolbar button is named by the item it shows.
+        auto *toolButton = qobject_cast<QToolButton *>(w);
+        const QString name = toolButton && toolButton->defaultAction() && !toolButton->defaultAction()->objectName().isEmpty()
+                                 ? toolButton->defaultAction()->objectName() + QStringLiteral(" (button)")
+                                 : ControlName(w);
         if (w != root) {
             add(out, name + QStringLiteral(" (tip)"), w->toolTip());
             add(out, name + QStringLiteral(" (what's this)"), w->whatsThis());
@@ -184,6 +189,8 @@ inline QList<ShownText> ShownTexts(QWidget *root, bool cellsToo = true)
                 add(out, name + QStringLiteral(" (tab %1)").arg(i), bar->tabText(i));
                 add(out, name + QStringLiteral(" (tab tip %1)").arg(i), bar->tabToolTip(i));
             }
+        } else if (qobject_cast<QHeaderView *>(w)) {
+            // Read with the view it heads.
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             // A file dialog's lists are the folder's files: data.
             if (!fileDialog)

@@ -81,10 +81,11 @@ const QHash<QString, QString> &noAction()
 // replies are ASCII, so data shown as text is never Japanese.
 bool isExempt(const QString &dialog, const QString &control)
 {
-    Q_UNUSED(dialog)
     // The language choice names each language in its own words ("日本語").
-    static const QStringList ownNames{QStringLiteral("CBLanguage")};
-    return ownNames.contains(control);
+    if (control.section(u' ', 0, 0) == QLatin1String("CBLanguage"))
+        return true;
+    // The grid's in/out column is headed by the option file's InOutTitle ("入／出").
+    return dialog == QLatin1String("TKX9AppForm") && control == QLatin1String("StringGrid1 (heading 4)");
 }
 
 // The parts of the walk: the main window's own items (toolbar, pop-up, File
@@ -122,6 +123,7 @@ struct WalkResult {
     QStringList items, stuck, dump;
     QStringList idle;   // items that showed, sent and logged nothing
     QHash<QString, QString> captions;   // item -> its caption
+    QHash<QString, QStringList> logOf;  // item -> the log lines it wrote
     QString error;
 };
 
@@ -145,8 +147,8 @@ WalkResult walk(const Part &part)
     kx9::TKX9AppForm &w = *host.window;
     TextWalk walker(&w, isExempt);
     QAction *commandMode = host.item(QStringLiteral("TBtSetCmdMode"));
-    auto toCommandMode = [&] {
-        if (!commandMode->isChecked()) {
+    auto toCommandMode = [&](bool again = false) {
+        if (again || !commandMode->isChecked()) {
             commandMode->trigger();
             walker.settle();
         }
@@ -189,6 +191,16 @@ WalkResult walk(const Part &part)
         const QStringList logBefore = host.log();
         const int sent = host.received();
         walker.run(a);
+        // An item that reads first and then shows its dialog finds no dialog
+        // when an earlier item left the reader in a mode that refuses the
+        // read (the Test items): once more, the reader in command mode again.
+        if (a->text().endsWith(QLatin1String("...")) && walker.dialogsOf.value(a->objectName()).isEmpty()) {
+            toCommandMode(true);
+            walker.run(a);
+        }
+        const QStringList logAfter = host.log();
+        if (logAfter.size() >= logBefore.size() && logAfter.mid(0, logBefore.size()) == logBefore)
+            r.logOf.insert(a->objectName(), logAfter.mid(logBefore.size()));
         if (host.log() == logBefore && host.received() == sent && walker.dialogsOf.value(a->objectName()).isEmpty()
             && walker.boxesOf.value(a->objectName()).isEmpty())
             r.idle << a->objectName();
@@ -269,7 +281,8 @@ private slots:
             if (r.captions.value(item).endsWith(QLatin1String("...")) && r.dialogsOf.value(item).isEmpty()
                 && !noAction().contains(item))
                 silent << item + QStringLiteral(" (") + r.captions.value(item) + QStringLiteral(", boxes: ")
-                              + r.boxesOf.value(item).join(u' ') + u')';
+                              + r.boxesOf.value(item).join(u' ') + QStringLiteral(", log: ")
+                              + r.logOf.value(item).join(QLatin1String(" | ")) + u')';
         // Every other item did something a person sees: a box, a log line, a frame to the reader.
         QStringList idle;
         for (const QString &item : r.idle)

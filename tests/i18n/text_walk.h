@@ -35,7 +35,8 @@ struct TextFinding {
 
 class TextWalk : public QObject {
 public:
-    // `isExempt(dialog, control)`: what the control shows is not the program's to translate.
+    // `isExempt(dialog, control)`: what the control shows is not the
+    // program's to translate (`control` as listed: "Name (heading 4)").
     TextWalk(kx9::TKX9AppForm *window, std::function<bool(const QString &, const QString &)> isExempt)
         : window_(window), isExempt_(std::move(isExempt))
     {
@@ -115,7 +116,7 @@ private:
             return;
         seenLines_.insert(line);
         dump << line;
-        if (HasCjk(t.text) && !isExempt_(dialog, t.control.section(u' ', 0, 0).section(u'/', 0, 0)))
+        if (HasCjk(t.text) && !isExempt_(dialog, t.control))
             findings.append({item_, dialog, t.control, t.text});
     }
 

@@ -88,34 +88,49 @@ bool isExempt(const QString &dialog, const QString &control)
     return dialog == QLatin1String("TKX9AppForm") && control == QLatin1String("StringGrid1 (heading 4)");
 }
 
-// The parts of the walk: the main window's own items (toolbar, pop-up, File
-// and Help) and each top-level menu; the long settings menu in two halves.
-struct Part {
-    QStringList menus;
-    int half = 0;   // 0: all items, 1/2: first/second half
-    bool window = false;
-};
-
-const QMap<QString, Part> &parts()
-{
-    static const QMap<QString, Part> p{
-        {QStringLiteral("window"), {{QStringLiteral("MnFile"), QStringLiteral("MnHelp")}, 0, true}},
-        {QStringLiteral("command"), {{QStringLiteral("MnCommand")}}},
-        {QStringLiteral("general"), {{QStringLiteral("MnGeneralCmd")}}},
-        {QStringLiteral("iso15693"), {{QStringLiteral("MnISO15693")}}},
-        {QStringLiteral("custom"), {{QStringLiteral("MnMyd"), QStringLiteral("MnCustomCmd"), QStringLiteral("MnTagit")}}},
-        {QStringLiteral("gate"), {{QStringLiteral("MnGateCmd"), QStringLiteral("W301")}}},
-        {QStringLiteral("settings1"), {{QStringLiteral("MnSetting")}, 1}},
-        {QStringLiteral("settings2"), {{QStringLiteral("MnSetting")}, 2}},
-    };
-    return p;
-}
-
 // Every switch on that shows an item, a gate (W30) on the line, and no
 // system serial port looked at (the port items list the mapped ones only).
 const char *const kWalkOptions = "fGateCmd=1\r\nfW30=1\r\nfW30Cmd=1\r\nfDispEXTSet1=1\r\nEnabLockBlock=1\r\n"
                                  "fCustomCmd1=1\r\nfUseInv16SlotsCmd=1\r\nfCmdOutpStr=1\r\nfCommComand=1\r\n"
-                                 "fSetBuzFreq=1\r\nfMenuDisp=1\r\nfAllEEPROMSet=1\r\n";
+                                 "fSetBuzFreq=1\r\nfMenuDisp=1\r\n";
+
+// The parts of the walk: the main window's own items (toolbar, pop-up, File
+// and Help) and each top-level menu, the long settings menu in two halves;
+// then what another link or option shows: the serial link's start-up and
+// port dialogs, and the reduced parameter dialog.
+struct Part {
+    QStringList menus;
+    int half = 0;   // 0: all items, 1/2: first/second half
+    bool window = false;   // the window's own texts and its items outside the menu bar
+    bool startDialog = false;   // the start-up dialog's texts
+    QStringList only;      // these items instead of menus
+    MonitorHost::Link link = MonitorHost::Link::TcpClient;
+    QString options = QLatin1String(kWalkOptions) + QLatin1String("fAllEEPROMSet=1\r\n");
+};
+
+const QMap<QString, Part> &parts()
+{
+    static const QMap<QString, Part> p = [] {
+        QMap<QString, Part> m;
+        m[QStringLiteral("window")] = {{QStringLiteral("MnFile"), QStringLiteral("MnHelp")}, 0, true, true};
+        m[QStringLiteral("command")] = {{QStringLiteral("MnCommand")}};
+        m[QStringLiteral("general")] = {{QStringLiteral("MnGeneralCmd")}};
+        m[QStringLiteral("iso15693")] = {{QStringLiteral("MnISO15693")}};
+        m[QStringLiteral("custom")] = {{QStringLiteral("MnMyd"), QStringLiteral("MnCustomCmd"), QStringLiteral("MnTagit")}};
+        m[QStringLiteral("gate")] = {{QStringLiteral("MnGateCmd"), QStringLiteral("W301")}};
+        m[QStringLiteral("settings1")] = {{QStringLiteral("MnSetting")}, 1};
+        m[QStringLiteral("settings2")] = {{QStringLiteral("MnSetting")}, 2};
+        Part serial;
+        serial.startDialog = true;
+        serial.link = MonitorHost::Link::Serial;
+        serial.only = {QStringLiteral("MnSetEEPROM"), QStringLiteral("MnSetCOMPort"), QStringLiteral("MnComPara"),
+                       QStringLiteral("MnChkPort")};
+        serial.options = QLatin1String(kWalkOptions);   // the reduced parameter dialog
+        m[QStringLiteral("serial")] = serial;
+        return m;
+    }();
+    return p;
+}
 
 struct WalkResult {
     QList<TextFinding> findings;
@@ -137,9 +152,17 @@ WalkResult walk(const Part &part)
         return r;
     }
     f.close();
+    // The start-up dialog, read before it is confirmed.
+    QList<ShownText> startTexts;
+    QString startName;
     MonitorHost host({QStringLiteral("--tags"), f.fileName(), QStringLiteral("--gate"), QStringLiteral("W30")},
-                     QLatin1String(kWalkOptions), MonitorHost::Link::TcpClient,
-                     QStringLiteral("[ComPorts]\r\nSystemPorts=0\r\n"));
+                     part.options, part.link,
+                     // (on the serial link the host maps its own port and no other)
+                     part.link == MonitorHost::Link::Serial ? QString() : QStringLiteral("[ComPorts]\r\nSystemPorts=0\r\n"),
+                     [&](QWidget *dialog) {
+                         startName = ControlName(dialog);
+                         startTexts = ShownTexts(dialog);
+                     });
     if (!host.ok) {
         r.error = host.error;
         return r;
@@ -155,6 +178,13 @@ WalkResult walk(const Part &part)
     };
 
     QList<QAction *> items;
+    if (part.startDialog) {
+        if (startTexts.isEmpty())
+            r.error = QStringLiteral("the start-up dialog was not read");
+        for (const ShownText &t : startTexts)
+            if (HasCjk(t.text) && !isExempt(startName, t.control))
+                r.findings.append({QStringLiteral("(start-up)"), startName, t.control, t.text});
+    }
     if (part.window) {
         // The grid's cells are the tags read (its headings are read); the
         // log is checked line by line below.
@@ -168,6 +198,12 @@ WalkResult walk(const Part &part)
         for (QAction *a : w.findChildren<QAction *>())
             if (!a->objectName().isEmpty() && !a->isSeparator() && !a->menu() && !inBar.contains(a))
                 items << a;
+    }
+    for (const QString &name : part.only) {
+        if (QAction *a = host.item(name))
+            items << a;
+        else
+            r.error += QStringLiteral("no item ") + name;
     }
     for (const QString &menu : part.menus) {
         auto *m = w.findChild<QMenu *>(menu);
@@ -219,7 +255,7 @@ WalkResult walk(const Part &part)
     r.stuck = walker.stuck;
     r.dump = walker.dump;
     if (!host.driver.ok())
-        r.error = host.driver.report();
+        r.error += host.driver.report();
     return r;
 }
 

@@ -51,8 +51,8 @@ public:
     {
         item_ = item->objectName();
         // An item a mode switch or the profile disabled is enabled for the
-        // walk: only its texts count here.
-        if (!enabledInItsOwnRight(item))
+        // walk (a hidden one reads as disabled too): only its texts count here.
+        if (!item->isEnabled())
             item->setEnabled(true);
         item->trigger();
         settle();
@@ -90,17 +90,6 @@ public:
     QStringList stuck;   // dialogs that would not close
 
 private:
-    static bool enabledInItsOwnRight(QAction *a)
-    {
-        if (a->isVisible())
-            return a->isEnabled();
-        const QSignalBlocker quiet(a);
-        a->setVisible(true);
-        const bool enabled = a->isEnabled();
-        a->setVisible(false);
-        return enabled;
-    }
-
     QWidget *openDialog() const
     {
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -65,13 +65,13 @@ struct Demo {
     }
 
     // Runs the operator script; empty when it ran to its end.
-    QString runScript(const QString &script)
+    QString runScript(const QString &script, const QStringList &more = {})
     {
         const QString path = dir.filePath(QStringLiteral("walk.txt"));
         if (!write(path, script.toUtf8()))
             return QStringLiteral("cannot write ") + path;
         QProcess monitor;
-        monitor.start(QStringLiteral(KX9_MONITOR_PATH), {"--ini", ini, "--script", path});
+        monitor.start(QStringLiteral(KX9_MONITOR_PATH), QStringList{"--ini", ini, "--script", path} + more);
         if (!monitor.waitForStarted(10000))
             return QStringLiteral("the monitor did not start");
         const bool ended = monitor.waitForFinished(60000);
@@ -125,6 +125,19 @@ private slots:
         const QString failed = demo.runScript(script);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // The read went out addressed to the reader's current tag (UID mode 2).
+        QVERIFY2(demo.sim.frameLog().contains("RX 02 00 78 03 20 00 02 "), demo.sim.frameLog().constData());
+    }
+
+    // The English block: the same walk with --lang en, as its lines read in English.
+    void englishWalkThroughRunsAsWritten()
+    {
+        const QString script = readmeBlock(QStringLiteral("demo walk-through, English"));
+        QVERIFY2(!script.isEmpty(), "README.md has no English demo walk-through block");
+        QVERIFY(script.contains(QLatin1String("menu MnReadSingleBlock")));
+        Demo demo;
+        QVERIFY2(demo.start(), qPrintable(demo.error));
+        const QString failed = demo.runScript(script, {QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY2(demo.sim.frameLog().contains("RX 02 00 78 03 20 00 02 "), demo.sim.frameLog().constData());
     }
 

@@ -38,11 +38,13 @@ class TestScriptE2E : public QObject {
 
     QString path(const QString &name) const { return dir_.filePath(name); }
 
-    MonitorRun runScript(const QByteArray &script, int timeoutMs = 60000, const QString &ini = QStringLiteral("kx9monitor.ini"))
+    MonitorRun runScript(const QByteArray &script, int timeoutMs = 60000, const QString &ini = QStringLiteral("kx9monitor.ini"),
+                         const QStringList &more = {})
     {
         writeText(path("script.txt"), script);
-        return kx9test::RunMonitor(QStringLiteral(KX9_MONITOR_PATH), {"--ini", path(ini), "--script", path("script.txt")},
-                                   timeoutMs, dir_.path());
+        return kx9test::RunMonitor(QStringLiteral(KX9_MONITOR_PATH),
+                                   QStringList{"--ini", path(ini), "--script", path("script.txt")} + more, timeoutMs,
+                                   dir_.path());
     }
 
 private slots:
@@ -274,6 +276,36 @@ private slots:
                             "SKIP again: answered again",
                             "checks: 1 passed, 1 failed, 1 skipped",
                         }));
+    }
+
+    // The same work in either language: items and controls by objectName,
+    // buttons also by the caption shown in the language of the run (Qt's
+    // own buttons follow it too), log lines as shown.
+    void scriptsInEitherLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QByteArray>("script");
+        const QByteArray readBack = "menu TBtSetCmdMode\n"
+                                    "wait 300\n"
+                                    "menu MnWriteSingleBlock\n"
+                                    "dialog IntEd1=5 EdString=CD ok\n"
+                                    "menu MnReadSingleBlock\n"
+                                    "dialog IntEd=5 ok\n"
+                                    "expect-log \"data(Hex): 43 44 00 00\"\n";
+        QTest::newRow("ja, by caption") << "ja" << "dialog 接続\n" + readBack + "menu MnSaveFile\ndialog キャンセル\nquit\n";
+        QTest::newRow("en, by caption") << "en" << "dialog OKBtn\n" + readBack + "menu MnSaveFile\ndialog Cancel\nquit\n";
+        // After the English texts are in: the program's own button by its English caption.
+        QTest::newRow("en, the program's caption") << "en" << "dialog Connect\n" + readBack + "quit\n";
+        QTest::newRow("en, by name and ok/cancel") << "en" << "dialog ok\n" + readBack
+                                                              + "menu MnReadSingleBlock\ndialog cancel\nquit\n";
+    }
+    void scriptsInEitherLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, script);
+        const MonitorRun run = runScript(script, 60000, QStringLiteral("kx9monitor.ini"), {"--lang", lang});
+        QVERIFY2(run.finished, qPrintable("the script did not end: " + run.err));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
     }
 
     void failingScripts_data()

@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace kx9test {
@@ -67,9 +68,11 @@ public:
     // Starts kx9sim (with `simArgs`) and the main window, the start-up dialog
     // confirmed; check ok and error. `extraOptions` go to [Option],
     // `extraComDebug` to [ComDebug] (each line ending in CR LF). On Lan,
-    // skipped says why when port 23 is refused.
+    // skipped says why when port 23 is refused. `seeStartDialog` sees the
+    // start-up dialog as it is shown, before it is confirmed.
     explicit MonitorHost(const QStringList &simArgs = {}, const QString &extraOptions = {},
-                         Link link = Link::TcpClient, const QString &extraComDebug = {})
+                         Link link = Link::TcpClient, const QString &extraComDebug = {},
+                         const std::function<void(QWidget *)> &seeStartDialog = {})
         : link_(link)
     {
         QStringList linkArgs;
@@ -117,6 +120,10 @@ public:
         }
         createWindow();
         driver.expect(serial ? QStringLiteral("TOpenCom1Dlg") : QStringLiteral("TSetTCPIPDlg"))
+            .then([seeStartDialog](QWidget *dialog) {
+                if (seeStartDialog)
+                    seeStartDialog(dialog);
+            })
             .press(QStringLiteral("OKBtn"));
         if (startUp() != kx9::TKX9AppForm::StartState::Running) {
             error = QStringLiteral("the monitor did not start: ") + driver.report();

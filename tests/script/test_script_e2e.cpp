@@ -308,6 +308,50 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
     }
 
+    // Which language a run shows: the option file's choice, --lang over it,
+    // and a value the program does not know (Japanese, said once in the log).
+    void languageOfTheRun_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("file en") << QByteArray("Language=en\r\n") << QStringList{} << QByteArray("dialog Connect\nquit\n") << 0
+                                 << QString();
+        QTest::newRow("--lang ja over file en") << QByteArray("Language=en\r\n") << QStringList{"--lang", "ja"}
+                                                << QByteArray("dialog 接続\nquit\n") << 0 << QString();
+        QTest::newRow("--lang en over file ja") << QByteArray("Language=ja\r\n") << QStringList{"--lang", "en"}
+                                                << QByteArray("dialog Connect\nquit\n") << 0 << QString();
+        QTest::newRow("file fr")
+            << QByteArray("Language=fr\r\n") << QStringList{}
+            << QByteArray("dialog 接続\nexpect-log \"[Option] Language=fr は使えません（ja または en）。日本語で表示します。\"\nquit\n")
+            << 0 << QString();
+        QTest::newRow("--lang fr") << QByteArray() << QStringList{"--lang", "fr"} << QByteArray("quit\n") << 2
+                                   << QStringLiteral("--lang takes ja or en, not 'fr'");
+    }
+    void languageOfTheRun()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QStringList, flags);
+        QFETCH(QByteArray, script);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        writeText(path("language.ini"), QByteArray("[Option]\r\nUseUSB=2\r\nfTCPServer=1\r\nTCPPort=")
+                                             + QByteArray::number(port_)
+                                             + "\r\nTCPServAddr=127.0.0.1\r\nfUseGrobalIP=1\r\n" + language);
+        const MonitorRun run = runScript(script, 40000, QStringLiteral("language.ini"), flags);
+        QVERIFY2(run.finished, qPrintable("the script did not end: " + run.err));
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.err + run.out));
+        if (!error.isEmpty())
+            QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        // The run's choice is not stored: the file keeps what it said.
+        QFile after(path("language.ini"));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        const QByteArray text = after.readAll();
+        QVERIFY2(language.isEmpty() ? !text.contains("Language=") : text.contains(language), text.constData());
+    }
+
     void failingScripts_data()
     {
         QTest::addColumn<QByteArray>("script");

@@ -23,6 +23,7 @@
 #include "net/tcp_link_values.h"
 #include "net/wait_box.h"
 #include "runner/runner_actions.h"
+#include "ui/int_edit.h"
 #include "ui/port_check_dialog.h"
 
 #include <QAbstractEventDispatcher>
@@ -95,6 +96,8 @@ TKX9AppForm::TKX9AppForm(const QString &iniPath, QWidget *parent) : QMainWindow(
 
     serial_ = new SerialSetup(*this);
     connectOwnItems();
+    // A number box that corrects an entry says so in this window's log.
+    IntEdit::setCorrectionLog([this](const QString &line) { AppLog(line); });
     AttachActions(*this);
     AttachNetActions(*this);
     AttachConfigActions(*this);
@@ -114,6 +117,7 @@ TKX9AppForm::TKX9AppForm(const QString &iniPath, QWidget *parent) : QMainWindow(
 
 TKX9AppForm::~TKX9AppForm()
 {
+    IntEdit::setCorrectionLog({});
     if (comm_)
         delete comm_.data();
 }

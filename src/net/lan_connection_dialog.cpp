@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,11 +50,39 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
     cl->addWidget(EdTCPServPort, 1, 1, Qt::AlignLeft);
     lay->addWidget(client);
 
-    lay->addLayout(
-        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
+    lay->addLayout(OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"),
+                               ButtonNames::OKBtn, OkAction::Own));
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        if (refusePort())
+            return;
+        for (IntEdit *e : findChildren<IntEdit *>())
+            e->normalise();
+        accept();
+    });
     connect(RadioGroup1, &RadioGroup::itemChosen, this, [this] { applyRole(); });
     RadioGroup1->setItemIndex(1);
     applyRole();
+}
+
+bool TSetTCPIPDlg::refusePort()
+{
+    // Only the port of the chosen role is used. A port the box would bring
+    // into its range (65536 and more) or that is 0 or empty cannot be meant:
+    // the link would drop and nothing would ever connect.
+    IntEdit *box = RadioGroup1->itemIndex() == 0 ? EdTCPServPort : EdTCPPort;
+    QString typed = box->text().trimmed();
+    if (const auto corrected = box->takeCorrection())
+        typed = corrected->typed.trimmed();
+    bool number = false;
+    const qlonglong port = typed.toLongLong(&number);
+    if (number && port >= 1 && port <= 65535)
+        return false;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("ポート番号「%1」は使用できません。1～65535の範囲で入力してください。").arg(typed));
+    box->setText(typed);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return true;
 }
 
 void TSetTCPIPDlg::applyRole()
@@ -182,9 +211,12 @@ bool LanConnectionDialog(ActionHost &host, bool checkMode, TcpLinkValues *confir
             shown = chosen;
             continue;
         case LanWaitEnd::Cancelled:
-            if (QWidget *w = host.hostWindow())
-                w->close();
-            return false;
+            // From a menu the operator goes back to the values, to change
+            // them or to cancel the dialog; the tool goes on either way.
+            if (!module)
+                return false;
+            shown = chosen;
+            continue;
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
@@ -129,20 +130,50 @@ void RunnerActions::MnRDLoopPolGetClick()
 
 // ------------------------------------------------------------------ raw sender
 
+QString RunnerActions::rawTextFault(const QString &text)
+{
+    const std::optional<HexPairFault> fault = FindHexPairFault(text);
+    if (!fault)
+        return {};
+    switch (fault->kind) {
+    case HexPairFault::Empty:
+        return tr("コマンド列が入力されていません。");
+    case HexPairFault::NotHex:
+        return tr("Input Error!! [NO Hex Data]\n%1文字目の「%2」は16進数ではありません。")
+            .arg(fault->at + 1)
+            .arg(text.at(fault->at));
+    case HexPairFault::Unpaired:
+        break;
+    }
+    return tr("%1文字目の「%2」が2桁になっていません（1バイトは16進2桁で入力してください）。")
+        .arg(fault->at + 1)
+        .arg(text.at(fault->at));
+}
+
 void RunnerActions::MnCmdOutpClick()
 {
     TCmdOutpDlg dlg(host_.hostWindow());
     dlg.Edit1->setText(mem_.LastRawCommand);
-    if (dlg.exec() != kModalOk)
-        return;
-    const QString text = dlg.Edit1->text();
-    if (text.size() > kMaxRawText) {
-        host_.AppLog(QStringLiteral("文字列が不正です。"));
-        return;
+    QString text;
+    for (;;) {
+        if (dlg.exec() != kModalOk)
+            return;
+        text = dlg.Edit1->text();
+        if (text.size() > kMaxRawText) {
+            host_.AppLog(QStringLiteral("文字列が不正です。"));
+            return;
+        }
+        mem_.LastRawCommand = text;
+        // A frame the operator did not mean must not reach the reader: the
+        // pairing below would read a stray character as a 0 and shift every
+        // byte after a lone digit. The dialog comes back with the text.
+        const QString why = rawTextFault(text);
+        if (why.isEmpty())
+            break;
+        QMessageBox::warning(host_.hostWindow(), dlg.windowTitle(), why);
     }
-    mem_.LastRawCommand = text;
     QByteArray bytes;
-    HexTextToBytes(text, bytes);
+    HexTextToBytes(WithoutLeadingBlanks(text), bytes);
     // 512 characters make at most 256 bytes; the buffer never holds more.
     bytes.truncate(kMaxRawBytes);
     TTComXDlg *c = comm();

@@ -53,6 +53,8 @@ public:
     void MnRDLoopPolCmdClick();           // "ReadLoop Pollingコマンド" > "スタート"
     void MnRDLoopPolGetClick();           // "データ受信"
     void MnCmdOutpClick();                // "コマンド発行..."
+    // Why a raw frame text cannot be sent, naming the character at fault (empty when it can).
+    static QString rawTextFault(const QString &text);
     void MnTagTest1ONClick(bool on);      // "タグ検査モードの設定" > "ON" / "OFF"
     void MnTagTest1ParaClick();           // "パラメータ"
     void MnRDLoop1Click();                // "RDLoopモードの設定..."

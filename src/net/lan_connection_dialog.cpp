@@ -68,14 +68,20 @@ bool TSetTCPIPDlg::refusePort()
 {
     // Only the port of the chosen role is used. A port the box would bring
     // into its range (65536 and more) or that is 0 or empty cannot be meant:
-    // the link would drop and nothing would ever connect.
-    IntEdit *box = RadioGroup1->itemIndex() == 0 ? EdTCPServPort : EdTCPPort;
+    // the link would drop and nothing would ever connect. A port shown as it
+    // came and left alone is not the dialog's to judge: at start-up the
+    // option check names the key it came from.
+    const bool client = RadioGroup1->itemIndex() == 0;
+    IntEdit *box = client ? EdTCPServPort : EdTCPPort;
     QString typed = box->text().trimmed();
-    if (const auto corrected = box->takeCorrection())
+    const auto corrected = box->takeCorrection();
+    if (corrected)
         typed = corrected->typed.trimmed();
     bool number = false;
     const qlonglong port = typed.toLongLong(&number);
     if (number && port >= 1 && port <= 65535)
+        return false;
+    if (!corrected && number && port == (client ? shownRemotePort_ : shownListenPort_))
         return false;
     QMessageBox::warning(this, windowTitle(),
                          tr("ポート番号「%1」は使用できません。1～65535の範囲で入力してください。").arg(typed));
@@ -116,6 +122,8 @@ void TSetTCPIPDlg::showValues(const Values &v)
     RadioGroup1->setItemIndex(v.serverMode ? 1 : 0);
     EdTCPPort->setValue(v.listenPort);
     EdTCPServPort->setValue(v.remotePort);
+    shownListenPort_ = EdTCPPort->value();
+    shownRemotePort_ = EdTCPServPort->value();
     setAddressText(v.remoteAddress);
     applyRole();
 }

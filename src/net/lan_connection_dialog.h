@@ -45,6 +45,7 @@ private:
     void applyRole();
     // Shows why the port of the chosen role cannot be used; false when it can.
     bool refusePort();
+    qint64 shownListenPort_ = -1, shownRemotePort_ = -1;   // as showValues put them
 
     RadioGroup *RadioGroup1 = nullptr;
     IntEdit *EdTCPPort = nullptr;

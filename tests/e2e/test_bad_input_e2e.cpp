@@ -6,6 +6,7 @@
 // of what it received.
 #include "e2e_fixture.h"
 
+#include "commands/ttcomxdlg.h"
 #include "link/main_state.h"
 #include "link/options.h"
 

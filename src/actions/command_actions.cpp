@@ -114,7 +114,7 @@ void CommandActions::MnWriteSingleBlockClick()
 void CommandActions::MnLockBlockClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, QStringLiteral("ブロックＮＯ"), 255, EntryUse::Irreversible))
+    if (!AskBlockNo(host_.hostWindow(), block, EntryUse::Irreversible))
         return;
     st().LastBlockNo = block;
     const uint8_t f = RequestFlagsFor(opt(), FlagGroup::Write, true);
@@ -264,7 +264,7 @@ void CommandActions::MnWrite2BlocksClick()
 void CommandActions::MnLock2BlocksClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, QStringLiteral("ブロックＮＯ"), 255, EntryUse::Irreversible))
+    if (!AskBlockNo(host_.hostWindow(), block, EntryUse::Irreversible))
         return;
     st().LastBlockNo = block;
     const uint8_t f = TwoBlockFlags(opt());

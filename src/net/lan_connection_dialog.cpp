@@ -50,18 +50,17 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
     cl->addWidget(EdTCPServPort, 1, 1, Qt::AlignLeft);
     lay->addWidget(client);
 
-    lay->addLayout(OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"),
-                               ButtonNames::OKBtn, OkAction::Own));
-    connect(OKBtn, &QPushButton::clicked, this, [this] {
-        if (refusePort())
-            return;
-        for (IntEdit *e : findChildren<IntEdit *>())
-            e->normalise();
-        accept();
-    });
+    lay->addLayout(
+        OkCancelRow(this, OKBtn, CancelBtn, QStringLiteral("設定"), QStringLiteral("キャンセル"), ButtonNames::OKBtn));
     connect(RadioGroup1, &RadioGroup::itemChosen, this, [this] { applyRole(); });
     RadioGroup1->setItemIndex(1);
     applyRole();
+}
+
+void TSetTCPIPDlg::accept()
+{
+    if (!refusePort())
+        QDialog::accept();
 }
 
 bool TSetTCPIPDlg::refusePort()

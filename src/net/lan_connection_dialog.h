@@ -35,6 +35,8 @@ public:
     void setCheckMode(bool on);
     // "設定" normally, "接続" at start-up.
     void setConfirmCaption(const QString &caption);
+    // OK with a port the chosen role can use; otherwise a message and the dialog stays.
+    void accept() override;
 
     // The four address boxes joined with ".".
     QString addressText() const;

@@ -150,28 +150,38 @@ QString RunnerActions::rawTextFault(const QString &text)
         .arg(text.at(fault->at));
 }
 
+bool RunnerActions::askRawText(TCmdOutpDlg &dlg)
+{
+    for (;;) {
+        if (dlg.exec() != kModalOk)
+            return false;
+        // A frame the operator did not mean must not reach the reader: the
+        // pairing would read a stray character as a 0 and shift every byte
+        // after a lone digit. The dialog comes back with the text. (A text
+        // too long for any frame is refused by the caller.)
+        const QString text = dlg.Edit1->text();
+        if (text.size() > kMaxRawText)
+            return true;
+        const QString why = rawTextFault(text);
+        if (why.isEmpty())
+            return true;
+        mem_.LastRawCommand = text;
+        QMessageBox::warning(host_.hostWindow(), dlg.windowTitle(), why);
+    }
+}
+
 void RunnerActions::MnCmdOutpClick()
 {
     TCmdOutpDlg dlg(host_.hostWindow());
     dlg.Edit1->setText(mem_.LastRawCommand);
-    QString text;
-    for (;;) {
-        if (dlg.exec() != kModalOk)
-            return;
-        text = dlg.Edit1->text();
-        if (text.size() > kMaxRawText) {
-            host_.AppLog(QStringLiteral("文字列が不正です。"));
-            return;
-        }
-        mem_.LastRawCommand = text;
-        // A frame the operator did not mean must not reach the reader: the
-        // pairing below would read a stray character as a 0 and shift every
-        // byte after a lone digit. The dialog comes back with the text.
-        const QString why = rawTextFault(text);
-        if (why.isEmpty())
-            break;
-        QMessageBox::warning(host_.hostWindow(), dlg.windowTitle(), why);
+    if (!askRawText(dlg))
+        return;
+    const QString text = dlg.Edit1->text();
+    if (text.size() > kMaxRawText) {
+        host_.AppLog(QStringLiteral("文字列が不正です。"));
+        return;
     }
+    mem_.LastRawCommand = text;
     QByteArray bytes;
     HexTextToBytes(WithoutLeadingBlanks(text), bytes);
     // 512 characters make at most 256 bytes; the buffer never holds more.

@@ -42,10 +42,12 @@ void HoldCorrectedEntries(QDialog *dlg) { dlg->setProperty(kHoldProperty, true);
 
 bool HoldForCorrections(QDialog *dlg)
 {
+    if (!dlg->property(kHoldProperty).toBool())
+        return false;
     bool corrected = false;
     for (IntEdit *e : dlg->findChildren<IntEdit *>())
         corrected = e->takeCorrection().has_value() || corrected;
-    return corrected && dlg->property(kHoldProperty).toBool();
+    return corrected;
 }
 
 QHBoxLayout *ButtonRow(QPushButton *ok, QPushButton *cancel, const QList<QWidget *> &before)

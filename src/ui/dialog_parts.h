@@ -38,7 +38,7 @@ void MakeOkCancel(QDialog *dlg, QPushButton *&ok, QPushButton *&cancel, const QS
 // finds a number box that had to correct its entry, the dialog stays open
 // showing the corrected values, and only the next OK accepts them.
 void HoldCorrectedEntries(QDialog *dlg);
-// True when OK must not close `dlg` yet (see above); takes every box's
+// True when OK must not close held `dlg` yet (see above); takes every box's
 // correction, so the next OK goes through. For dialogs with their own OK.
 bool HoldForCorrections(QDialog *dlg);
 // The row: the widgets of `before` on the left (a button among them never

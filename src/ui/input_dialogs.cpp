@@ -134,6 +134,11 @@ bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption, int max
     return true;
 }
 
+bool AskBlockNo(QWidget *parent, uint8_t &block, EntryUse use)
+{
+    return AskBlockNo(parent, block, QStringLiteral("ブロックＮＯ"), 255, use);
+}
+
 TWrData1Dlg::TWrData1Dlg(QWidget *parent) : InputDialogBase(parent)
 {
     setObjectName(QStringLiteral("TWrData1Dlg"));

@@ -82,6 +82,8 @@ bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, i
 // The block number of an action: "ブロックＮＯを入力してください", decimal 0..maximum.
 bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption = QStringLiteral("ブロックＮＯ"),
                 int maximum = 255, EntryUse use = EntryUse::Undoable);
+// The same with the default caption and range.
+bool AskBlockNo(QWidget *parent, uint8_t &block, EntryUse use);
 
 // One block address and four data bytes, upper byte on the left.
 class TWrData1Dlg : public InputDialogBase {

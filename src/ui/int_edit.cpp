@@ -1,6 +1,5 @@
 #include "ui/int_edit.h"
 
-#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>

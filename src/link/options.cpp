@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -57,20 +57,22 @@ private:
     QString section_;
 };
 
-// Option files read with values that could not be taken as written, and
-// those whose original has been kept since (once per file and run).
-QSet<QString> &filesWithProblems()
+// Option files read with values that could not be taken as written, with
+// their bytes as read: the original is kept once, before the first save over
+// exactly those bytes (a file written since, or read clean since, needs no copy).
+QHash<QString, QByteArray> &filesWithProblems()
 {
-    static QSet<QString> files;
-    return files;
-}
-QSet<QString> &filesKept()
-{
-    static QSet<QString> files;
+    static QHash<QString, QByteArray> files;
     return files;
 }
 
 QString fileKey(const QString &iniPath) { return QFileInfo(iniPath).absoluteFilePath(); }
+
+QByteArray fileBytes(const QString &iniPath)
+{
+    QFile f(iniPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class Writer {
 public:
@@ -202,9 +204,10 @@ void loadSection(const QString &iniPath, const QString &section, Record &out, Vi
     out = Record{};
     Reader r(ini, section);
     visit(r, out);
+    // A section read clean says nothing of the other one: the file stays noted.
     if (r.problems.isEmpty())
         return;
-    filesWithProblems().insert(fileKey(iniPath));
+    filesWithProblems().insert(fileKey(iniPath), fileBytes(iniPath));
     if (problems)
         *problems += r.problems;
 }
@@ -214,11 +217,12 @@ void loadSection(const QString &iniPath, const QString &section, Record &out, Vi
 bool keepOriginal(const QString &iniPath)
 {
     const QString key = fileKey(iniPath);
-    if (!filesWithProblems().contains(key) || filesKept().contains(key))
+    const auto it = filesWithProblems().constFind(key);
+    if (it == filesWithProblems().cend())
         return true;
-    if (!QFile::copy(iniPath, KeptOriginalPath(iniPath)))
+    if (fileBytes(iniPath) == it.value() && !QFile::copy(iniPath, KeptOriginalPath(iniPath)))
         return false;
-    filesKept().insert(key);
+    filesWithProblems().remove(key);
     return true;
 }
 

@@ -56,6 +56,15 @@ MainState &ActionSteps::st() { return host_.mainState(); }
 TTComXDlg *ActionSteps::comm() { return host_.comm(); }
 void ActionSteps::log(const QString &text) { host_.AppLog(text); }
 
+QByteArray ActionSteps::blockBytes(const QString &text, int n)
+{
+    QString note;
+    const QByteArray bytes = TextToBlockBytes(text, n, &note);
+    if (!note.isEmpty())
+        log(note);
+    return bytes;
+}
+
 void ActionSteps::attachItem(const char *name, std::function<void()> handler, bool needsModule)
 {
     ActionGate::Attach(host_.findAction(QLatin1String(name)), [this, handler = std::move(handler), needsModule] {

@@ -53,6 +53,8 @@ protected:
     MainState &st();
     TTComXDlg *comm();
     void log(const QString &text);
+    // TextToBlockBytes, with its line in the log when the text had to be cut.
+    QByteArray blockBytes(const QString &text, int n);
 
     // Wires the host's item `name` (if it has one) to `handler` through the
     // action gate. With `needsModule`, nothing runs before the communication

@@ -59,11 +59,35 @@ uint8_t TwoBlockFlags(const AppOptions &opts)
     return uint8_t((opts.WriteUidFlag & 3) | 0x10);
 }
 
-QByteArray TextToBlockBytes(const QString &text, int n)
+QString CutTextToBytes(const QString &text, int maxBytes)
+{
+    int bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const int n = int(EncodeCp932(text.mid(i, step)).size());
+        if (bytes + n > maxBytes)
+            break;
+        bytes += n;
+        i += step;
+    }
+    return text.left(i);
+}
+
+QByteArray TextToBlockBytes(const QString &text, int n, QString *cutNote)
 {
     if (n <= 0)
         return {};
-    return cmd::fit(EncodeCp932(text), n);
+    const QByteArray whole = EncodeCp932(text);
+    if (whole.size() <= n)
+        return cmd::fit(whole, n);
+    const QString kept = CutTextToBytes(text, n);
+    if (cutNote)
+        *cutNote = Text::tr("入力した %1 文字のうち、%2 バイトに収まる先頭の %3 文字を使用します。")
+                       .arg(text.size())
+                       .arg(n)
+                       .arg(kept.size());
+    return cmd::fit(EncodeCp932(kept), n);
 }
 
 QByteArray BinaryBlockBytes(uint8_t data3, uint8_t data2, uint8_t data1, uint8_t data0, int blockSize)

@@ -27,8 +27,15 @@ uint8_t Inventory2Flags(const AppOptions &opts);
 // Write2Blocks and Lock2Blocks: the write UID mode with the option flag, never overridden.
 uint8_t TwoBlockFlags(const AppOptions &opts);
 
-// Exactly n bytes: the text's code-page bytes, cut after n or zero-filled to n.
-QByteArray TextToBlockBytes(const QString &text, int n);
+// The text cut so that its code-page bytes number at most `maxBytes`, at a
+// character boundary (never half of a two-byte character).
+QString CutTextToBytes(const QString &text, int maxBytes);
+// Exactly n bytes: the text's code-page bytes, zero-filled to n, or cut to
+// the whole characters that fit in n (the rest zero-filled), so a tag never
+// gets the lead byte of a character without its second byte. When the text
+// was cut, `cutNote` receives the log line saying how many characters were
+// kept (it is left alone otherwise).
+QByteArray TextToBlockBytes(const QString &text, int n, QString *cutNote = nullptr);
 
 // The binary single-block entry: the fields are shown upper byte first
 // (EdData3 on the left) and the block goes out lowest byte first. The buffer

@@ -35,7 +35,7 @@ bool CommandActions::askSingleBlockText(uint8_t &block, QByteArray &bytes)
     st().LastBlockNo = uint8_t(dlg.IntEd1->value());
     st().LastDataText = dlg.EdString->text();
     block = st().LastBlockNo;
-    bytes = TextToBlockBytes(st().LastDataText, opt().TagBlockSize);
+    bytes = blockBytes(st().LastDataText, opt().TagBlockSize);
     return true;
 }
 
@@ -108,7 +108,7 @@ void CommandActions::MnWriteSingleBlockClick()
 void CommandActions::MnLockBlockClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block))
+    if (!AskBlockNo(host_.hostWindow(), block, EntryUse::Irreversible))
         return;
     st().LastBlockNo = block;
     const uint8_t f = RequestFlagsFor(opt(), FlagGroup::Write, true);
@@ -157,7 +157,7 @@ void CommandActions::MnWriteMultiBlockClick()
     const int n = (int(count) + 1) * opt().TagBlockSize;
     if (refuseWrite(n, 4, f))
         return;
-    const QByteArray bytes = TextToBlockBytes(st().LastDataText, n);
+    const QByteArray bytes = blockBytes(st().LastDataText, n);
     run([=](TTComXDlg &c) { return c.ISO15693_WriteMultiBlock(first, count, bytes, f); }, true);
 }
 
@@ -250,7 +250,7 @@ void CommandActions::MnWrite2BlocksClick()
     st().MultiFirstBlock = uint8_t(dlg.IntEd1->value());
     st().LastDataText = dlg.EdString->text();
     const uint8_t first = st().MultiFirstBlock;
-    const QByteArray bytes = TextToBlockBytes(st().LastDataText, 8);
+    const QByteArray bytes = blockBytes(st().LastDataText, 8);
     const uint8_t f = TwoBlockFlags(opt());
     run([=](TTComXDlg &c) { return c.ISO15693_Write2Blocks(first, bytes, f); }, true);
 }
@@ -258,7 +258,7 @@ void CommandActions::MnWrite2BlocksClick()
 void CommandActions::MnLock2BlocksClick()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block))
+    if (!AskBlockNo(host_.hostWindow(), block, EntryUse::Irreversible))
         return;
     st().LastBlockNo = block;
     const uint8_t f = TwoBlockFlags(opt());

@@ -82,19 +82,4 @@ QByteArray LightAfiBlock(uint8_t afi, const QByteArray &readBlock, int blockSize
     return block;
 }
 
-QString CutTextToBytes(const QString &text, int maxBytes)
-{
-    int bytes = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const int n = int(EncodeCp932(text.mid(i, step)).size());
-        if (bytes + n > maxBytes)
-            break;
-        bytes += n;
-        i += step;
-    }
-    return text.left(i);
-}
-
 } // namespace kx9

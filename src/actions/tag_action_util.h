@@ -39,8 +39,4 @@ int DataWriteCount(const AppOptions &opts, int textBytes, QString *note = nullpt
 // it was read. `readBlock` must hold the whole block (`blockSize` bytes).
 QByteArray LightAfiBlock(uint8_t afi, const QByteArray &readBlock, int blockSize);
 
-// The text cut so that its code-page bytes number at most `maxBytes`, at a
-// character boundary (never half of a two-byte character).
-QString CutTextToBytes(const QString &text, int maxBytes);
-
 } // namespace kx9

@@ -55,9 +55,11 @@ bool TagActions::confirm(const QString &text)
 
 // ---------------------------------------------------------------- shared dialogs
 
-bool TagActions::askBlockAndText(const QString &caption, const QString &textPrompt)
+bool TagActions::askBlockAndText(const QString &caption, const QString &textPrompt, bool irreversible)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
+    if (irreversible)
+        HoldCorrectedEntries(&dlg);
     dlg.setWindowTitle(caption);
     dlg.STTitle1->setText(blockNoText());
     SetBox(dlg.IntEd1, 10, 0, 255, st().LastBlockNo);
@@ -71,9 +73,12 @@ bool TagActions::askBlockAndText(const QString &caption, const QString &textProm
     return true;
 }
 
-bool TagActions::askFirstAndCount(int countMinimum, const QString &countPrompt, const QString &caption)
+bool TagActions::askFirstAndCount(int countMinimum, const QString &countPrompt, const QString &caption,
+                                  bool irreversible)
 {
     TInp3Data2Dlg dlg(false, host_.hostWindow());
+    if (irreversible)
+        HoldCorrectedEntries(&dlg);
     dlg.setWindowTitle(caption);
     dlg.STTitle1->setText(blockNoText());
     dlg.STTitle2->setText(countPrompt);
@@ -135,10 +140,10 @@ void TagActions::MnGetVersionClick()
 void TagActions::tagItBlockWrite(bool lock)
 {
     if (!askBlockAndText(lock ? tr("PutBlockLock コマンド") : tr("PutBlock　コマンド"),
-                         tr("データ（４文字）")))
+                         tr("データ（４文字）"), lock))
         return;
     const uint8_t block = st().LastBlockNo;
-    const QByteArray data = TextToBlockBytes(st().LastDataText, 4);
+    const QByteArray data = blockBytes(st().LastDataText, 4);
     const uint8_t f = GroupFlags(opt(), FlagGroup::Uid);
     if (lock)
         run([=](TTComXDlg &c) { return c.TAGIT_PUTBLOCKLOCK_CMD(block, data, f); }, false);
@@ -152,7 +157,7 @@ void TagActions::MnPutBlockLockClick() { tagItBlockWrite(true); }
 void TagActions::MnLockBlock2Click()
 {
     uint8_t block = st().LastBlockNo;
-    if (!AskBlockNo(host_.hostWindow(), block, tr("LockBlock　コマンド"), 255))
+    if (!AskBlockNo(host_.hostWindow(), block, tr("LockBlock　コマンド"), 255, EntryUse::Irreversible))
         return;
     st().LastBlockNo = block;
     const uint8_t f = GroupFlags(opt(), FlagGroup::Uid);
@@ -201,7 +206,7 @@ void TagActions::mydWrite(bool reread)
     if (!askBlockAndText(tr("書き込みデータの入力"), tr("データ（８文字）")))
         return;
     const uint8_t block = st().LastBlockNo;
-    const QByteArray data = TextToBlockBytes(st().LastDataText, 8);
+    const QByteArray data = blockBytes(st().LastDataText, 8);
     const uint8_t f = GroupFlags(opt(), FlagGroup::Write);
     if (reread)
         run([=](TTComXDlg &c) { return c.Myd_WriteRereadCommand(block, data, f); }, false);
@@ -365,6 +370,7 @@ void TagActions::MnKill1Click()
     if (!confirm(tr("KILLコマンドを実行するとタグが使用できなくなりますが、コマンドを実行しますか？")))
         return;
     TWritePwdDlg dlg(host_.hostWindow());
+    HoldCorrectedEntries(&dlg);
     dlg.setWindowTitle(QStringLiteral("KILL Command"));
     dlg.setPassword(opt().PassData);
     dlg.hideBlockAndDataRows();
@@ -530,7 +536,7 @@ void TagActions::WriteBytes1Click()
 
 void TagActions::MnLockBytes1Click()
 {
-    if (!askFirstAndCount(0, blockCountText(), valuesCaption()))
+    if (!askFirstAndCount(0, blockCountText(), valuesCaption(), true))
         return;
     const uint8_t first = st().MultiFirstBlock, count = st().MultiBlockCount;
     const uint8_t f = RequestFlagsFor(opt(), FlagGroup::Read, true);
@@ -571,7 +577,7 @@ void TagActions::MnCommWrite1Click()
 {
     if (!askBlockAndText(valuesCaption(), tr("データ（%1文字）").arg(opt().TagBlockSize)))
         return;
-    const QByteArray text = TextToBlockBytes(st().LastDataText, opt().TagBlockSize);
+    const QByteArray text = blockBytes(st().LastDataText, opt().TagBlockSize);
     const QByteArray raw = CommWriteRequest(st().LastBlockNo, (opt().WriteOptionFlag & 1) != 0, text.left(4));
     run([=](TTComXDlg &c) { return c.ISO15693_CommCmd(raw); }, false);
 }
@@ -604,7 +610,7 @@ void TagActions::MnDataWriteClick()
     if (!note.isEmpty())
         log(note);
     opt().TagDataNum = uint16_t(n);
-    const QByteArray bytes = TextToBlockBytes(opt().TagDataStr, n);
+    const QByteArray bytes = blockBytes(opt().TagDataStr, n);
     TTComXDlg *c = comm();
     if (!c)
         return;

@@ -112,9 +112,10 @@ private:
 
     // Shared dialogs.
     // Block number (LastBlockNo), second number hidden, text (LastDataText).
-    bool askBlockAndText(const QString &caption, const QString &textPrompt);
+    bool askBlockAndText(const QString &caption, const QString &textPrompt, bool irreversible = false);
     // First block and count (MultiFirstBlock, MultiBlockCount), text hidden.
-    bool askFirstAndCount(int countMinimum, const QString &countPrompt, const QString &caption);
+    bool askFirstAndCount(int countMinimum, const QString &countPrompt, const QString &caption,
+                          bool irreversible = false);
     // Block, count and AFI of the inventory reads (TInp3Data1Dlg).
     bool askBlockCountAfi();
     bool askAfi(const QString &caption);

@@ -23,6 +23,7 @@
 #include "net/tcp_link_values.h"
 #include "net/wait_box.h"
 #include "runner/runner_actions.h"
+#include "ui/int_edit.h"
 #include "ui/port_check_dialog.h"
 
 #include <QAbstractEventDispatcher>
@@ -34,6 +35,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,7 +73,12 @@ TKX9AppForm::TKX9AppForm(const QString &iniPath, QWidget *parent) : QMainWindow(
     setAttribute(Qt::WA_QuitOnClose, true);
 
     // Run-time values start at zero (MainState's own initialisers); logging on.
-    LoadAppOptions(iniPath_, options_);
+    LoadAppOptions(iniPath_, options_, &optionProblems_);
+    {
+        // The module reads its own section later; what it cannot read is told now, with the rest.
+        ComDebugOptions comDebug;
+        LoadComDebug(iniPath_, comDebug, &optionProblems_);
+    }
 
     buildMenus();
     buildToolBar();
@@ -96,6 +103,8 @@ TKX9AppForm::TKX9AppForm(const QString &iniPath, QWidget *parent) : QMainWindow(
 
     serial_ = new SerialSetup(*this);
     connectOwnItems();
+    // A number box that corrects an entry says so in this window's log.
+    IntEdit::setCorrectionLog([this](const QString &line) { AppLog(line); });
     AttachActions(*this);
     AttachNetActions(*this);
     AttachConfigActions(*this);
@@ -115,6 +124,7 @@ TKX9AppForm::TKX9AppForm(const QString &iniPath, QWidget *parent) : QMainWindow(
 
 TKX9AppForm::~TKX9AppForm()
 {
+    IntEdit::setCorrectionLog({});
     if (comm_)
         delete comm_.data();
 }
@@ -675,6 +685,7 @@ void TKX9AppForm::StartUp()
         return;
     }
     startState_ = StartState::Starting;
+    reportOptionFile();
     UiLanguage language;
     if (!ParseUiLanguage(options_.Language, &language))
         AppLog(tr("[Option] Language=%1 は使えません（ja または en）。日本語で表示します。").arg(options_.Language));
@@ -766,8 +777,39 @@ void TKX9AppForm::CheckPorts()
                                                 "USB接続では使えません。"));
 }
 
+void TKX9AppForm::reportOptionFile()
+{
+    const QString file = QDir::toNativeSeparators(iniPath_);
+    QString text;
+    switch (OptionFileKindOf(iniPath_)) {
+    case OptionFileKind::NotAFile:
+        text = tr("オプションファイル %1 は通常のファイルではありません。既定の設定で起動し、このファイルには書き込みません。")
+                   .arg(file);
+        break;
+    case OptionFileKind::NotText:
+        text = tr("オプションファイル %1 はテキストファイルではありません。既定の設定で起動し、このファイルには書き込みません。")
+                   .arg(file);
+        break;
+    case OptionFileKind::Missing:
+    case OptionFileKind::Text:
+        if (optionProblems_.isEmpty())
+            return;
+        QStringList lines;
+        for (const OptionProblem &p : optionProblems_)
+            lines << (p.isDefault ? tr("[%1] %2=%3 → %4（既定値）") : tr("[%1] %2=%3 → %4"))
+                         .arg(p.section, p.key, p.value, QString::number(p.used));
+        text = tr("オプションファイル %1 に読み取れない値がありました。次の値で起動します。\n%2\n"
+                  "このファイルを書き換える前に、元のファイルを %3 として残します。")
+                   .arg(file, lines.join(QLatin1Char('\n')), QDir::toNativeSeparators(KeptOriginalPath(iniPath_)));
+        break;
+    }
+    QMessageBox::warning(this, QString::fromUtf8(kCaption), text);
+}
+
 void TKX9AppForm::refuseOption(const QString &key, int value, const QString &hint)
 {
+    // The file keeps what the operator wrote: nothing ran that could change it.
+    saveOptionsOnClose_ = false;
     QMessageBox::warning(this, caption(),
                          tr("オプションファイルの %1=%2 では接続できません。\n%3").arg(key).arg(value).arg(hint));
     endStartUp(false);
@@ -870,7 +912,8 @@ void TKX9AppForm::closeEvent(QCloseEvent *e)
     if (!closed_) {
         closed_ = true;
         // Options first, then the module (which saves ComDebug and closes the link).
-        SaveAppOptions(iniPath_, options_);
+        if (saveOptionsOnClose_)
+            SaveAppOptions(iniPath_, options_);
         Timer1->stop();
         if (comm_) {
             comm_->Close();

@@ -156,6 +156,8 @@ private:
     void showTcpPanel();
     void endStartUp(bool running);
     void onIdle();
+    // The option file's trouble found when it was read, told once at start-up.
+    void reportOptionFile();
 
     QString iniPath_;
     AppOptions options_;
@@ -172,6 +174,8 @@ private:
     bool startRequested_ = false;
     bool closed_ = false;
     bool closeRequested_ = false;   // a close asked for while start-up runs
+    bool saveOptionsOnClose_ = true;   // false once start-up refused an option value
+    QList<OptionProblem> optionProblems_;
     StartState startState_ = StartState::NotStarted;
 
     QToolBar *ToolBar1 = nullptr;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <optional>
 
 namespace kx9 {
 
@@ -319,14 +320,28 @@ void ModeActions::MnReadEEPROM2Click()
 void ModeActions::MnSetEEPROM2Click()
 {
     TTComXDlg *c = comm();
-    QuietScope quiet(host_);
+    std::optional<QuietScope> quiet(std::in_place, host_);
     area2Start = Area2StartWord(area2Start);
     area2Count = Area2WordCount(area2Count);
     area2Data = 0;
     QByteArray bytes;
-    if (!c->EEPROM_RDWR_CMD2_RX(uint8_t(area2Start), uint8_t(area2Count), bytes) || bytes.size() != 2 * area2Count)
-        return;
-    area2Data = Area2DataValue(bytes);
+    if (c->EEPROM_RDWR_CMD2_RX(uint8_t(area2Start), uint8_t(area2Count), bytes) && bytes.size() == 2 * area2Count) {
+        area2Data = Area2DataValue(bytes);
+    } else if (area2Start == Area2StartWord(0) && area2Count == Area2WordCount(0)) {
+        return;   // the first word itself cannot be read: the reader is not there
+    } else {
+        // The words were the operator's choice last time (a word the reader
+        // refuses, perhaps): never an item that opens nothing. The dialog
+        // comes with that choice to change.
+        quiet.reset();
+        host_.AppLog(tr("EEPROMエリア２のワード %1（%2 ワード、前回の入力）を読み出せませんでした。"
+                        "値 0 で入力画面を開きます。スタートアドレスを確認してください。")
+                         .arg(area2Start)
+                         .arg(area2Count));
+        quiet.emplace(host_);
+        if (!(c = comm()))
+            return;
+    }
     if (!askArea2Words(true) || !(c = comm()))
         return;
     c->EEPROM_RDWR_CMD2_TX(uint8_t(area2Start), uint8_t(area2Count), Area2DataBytes(area2Data, area2Count));

@@ -175,7 +175,7 @@ void PeripheralActions::MnPolWrite1Click()
     st.MultiFirstBlock = uint8_t(dlg.IntEd1->value());
     st.LastDataText = dlg.EdString->text();
     const int n = std::min<int>(int(EncodeCp932(st.LastDataText).size()), std::max(0, o.TagWriteNum));
-    const QByteArray data = TextToBlockBytes(st.LastDataText, n);
+    const QByteArray data = blockBytes(st.LastDataText, n);
     const uint8_t flags = uint8_t((o.WriteOptionFlag & 1) * 0x10 + (o.WriteUidFlag & 3));
     if (TTComXDlg *c = comm())
         c->PolWrite(st.MultiFirstBlock, data, flags, o.SysMode, uint16_t(dlg.IntEd2->value()));

@@ -76,6 +76,50 @@ int HexTextToBytes(const QString &text, QByteArray &out)
     return count;
 }
 
+namespace {
+
+bool isHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+
+} // namespace
+
+std::optional<HexPairFault> FindHexPairFault(const QString &text)
+{
+    bool any = false;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        if (isBlank(text.at(i))) {
+            ++i;
+            continue;
+        }
+        if (!isHexDigit(text.at(i)))
+            return HexPairFault{HexPairFault::NotHex, i};
+        if (i + 1 >= n || isBlank(text.at(i + 1)))
+            return HexPairFault{HexPairFault::Unpaired, i};
+        if (!isHexDigit(text.at(i + 1)))
+            return HexPairFault{HexPairFault::NotHex, i + 1};
+        any = true;
+        i += 2;
+    }
+    if (!any)
+        return HexPairFault{HexPairFault::Empty, -1};
+    return std::nullopt;
+}
+
+QString WithoutLeadingBlanks(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    return text.mid(i);
+}
+
 std::optional<QByteArray> BuildFrame(uint8_t id, uint8_t command, const QByteArray &data)
 {
     if (data.size() > kMaxFrameData)

@@ -27,6 +27,17 @@ uint32_t HexToInt(const QString &text);
 // Returns the number of bytes appended to `out`.
 int HexTextToBytes(const QString &text, QByteArray &out);
 
+// Where operator hex text is not whole pairs of hex digits. Blanks (codes up
+// to 0x20) may stand before, between and after the pairs, never inside one.
+struct HexPairFault {
+    enum Kind { Empty, NotHex, Unpaired } kind = Empty;
+    qsizetype at = -1;   // index of the character at fault (-1 for Empty)
+};
+std::optional<HexPairFault> FindHexPairFault(const QString &text);
+// The text without the blanks in front of its first pair, which the pairing
+// of HexTextToBytes would otherwise read as part of a byte.
+QString WithoutLeadingBlanks(const QString &text);
+
 // A whole request frame, or nothing when DATA would not fit in one LEN byte.
 std::optional<QByteArray> BuildFrame(uint8_t id, uint8_t command, const QByteArray &data);
 

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -23,16 +25,55 @@ const QString kComDebug = QStringLiteral("ComDebug");
 class Reader {
 public:
     Reader(const IniFile &ini, const QString &section) : ini_(ini), section_(section) {}
-    void integer(const char *key, int &v, bool = true) { v = ini_.readInteger(section_, QLatin1String(key), v); }
-    void byte(const char *key, uint8_t &v, bool = true) { v = uint8_t(ini_.readInteger(section_, QLatin1String(key), v)); }
-    void word(const char *key, uint16_t &v, bool = true) { v = uint16_t(ini_.readInteger(section_, QLatin1String(key), v)); }
+    void integer(const char *key, int &v, bool = true) { v = read(key, v, INT32_MIN, INT32_MAX); }
+    void byte(const char *key, uint8_t &v, bool = true) { v = uint8_t(read(key, v, 0, 255)); }
+    void word(const char *key, uint16_t &v, bool = true) { v = uint16_t(read(key, v, 0, 65535)); }
     void text(const char *key, QString &v, bool = true) { v = ini_.readString(section_, QLatin1String(key), v); }
     void optionalText(const char *key, QString &v, const char *) { text(key, v); }
 
+    QList<OptionProblem> problems;
+
 private:
+    // The value as the file has it, or `def`; a value outside lo..hi is cut
+    // to the key's width by the caller and noted, as is one that is no number.
+    int read(const char *key, int def, qint64 lo, qint64 hi)
+    {
+        const QString k = QLatin1String(key);
+        if (!ini_.hasKey(section_, k))
+            return def;
+        const QString text = ini_.readString(section_, k, QString());
+        int v = 0;
+        if (!IniFile::parseInteger(text, v)) {
+            problems.append({section_, k, text, def, true});
+            return def;
+        }
+        if (v < lo || v > hi) {
+            const qint64 cut = hi == 255 ? qint64(uint8_t(v)) : hi == 65535 ? qint64(uint16_t(v)) : qint64(v);
+            problems.append({section_, k, text, cut, false});
+        }
+        return v;
+    }
+
     const IniFile &ini_;
     QString section_;
 };
+
+// Option files read with values that could not be taken as written, with
+// their bytes as read: the original is kept once, before the first save over
+// exactly those bytes (a file written since, or read clean since, needs no copy).
+QHash<QString, QByteArray> &filesWithProblems()
+{
+    static QHash<QString, QByteArray> files;
+    return files;
+}
+
+QString fileKey(const QString &iniPath) { return QFileInfo(iniPath).absoluteFilePath(); }
+
+QByteArray fileBytes(const QString &iniPath)
+{
+    QFile f(iniPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class Writer {
 public:
@@ -162,13 +203,35 @@ void visitComDebug(V &v, ComDebugOptions &o)
 // Reads one section into a fresh record: every key not in the file keeps the
 // record's default.
 template <class Record, class Visit>
-void loadSection(const QString &iniPath, const QString &section, Record &out, Visit visit)
+void loadSection(const QString &iniPath, const QString &section, Record &out, Visit visit,
+                 QList<OptionProblem> *problems)
 {
     IniFile ini;
-    ini.load(iniPath);
+    if (OptionFileKindOf(iniPath) == OptionFileKind::Text)
+        ini.load(iniPath);
     out = Record{};
     Reader r(ini, section);
     visit(r, out);
+    // A section read clean says nothing of the other one: the file stays noted.
+    if (r.problems.isEmpty())
+        return;
+    filesWithProblems().insert(fileKey(iniPath), fileBytes(iniPath));
+    if (problems)
+        *problems += r.problems;
+}
+
+// Before the first save over values that could not be read, the original is
+// copied beside the file; without that copy nothing is written.
+bool keepOriginal(const QString &iniPath)
+{
+    const QString key = fileKey(iniPath);
+    const auto it = filesWithProblems().constFind(key);
+    if (it == filesWithProblems().cend())
+        return true;
+    if (fileBytes(iniPath) == it.value() && !QFile::copy(iniPath, KeptOriginalPath(iniPath)))
+        return false;
+    filesWithProblems().remove(key);
+    return true;
 }
 
 // Loads the whole file, puts the section's saved keys in and writes the whole
@@ -178,6 +241,11 @@ template <class Record, class Visit>
 bool saveSection(const QString &iniPath, const QString &section, const Record &opts, Visit visit)
 {
     if (iniPath.isEmpty() || IniFile::isReadOnly(iniPath))
+        return false;
+    const OptionFileKind kind = OptionFileKindOf(iniPath);
+    if (kind == OptionFileKind::NotAFile || kind == OptionFileKind::NotText)
+        return false;
+    if (kind == OptionFileKind::Text && !keepOriginal(iniPath))
         return false;
     IniFile ini;
     ini.load(iniPath);
@@ -244,9 +312,35 @@ QString ToolDataFolder()
     return userFolder(QStandardPaths::AppDataLocation);
 }
 
-void LoadAppOptions(const QString &iniPath, AppOptions &out)
+OptionFileKind OptionFileKindOf(const QString &iniPath)
 {
-    loadSection(iniPath, kOption, out, kVisitOption);
+    const QFileInfo fi(iniPath);
+    if (!fi.exists())
+        return fi.isSymLink() ? OptionFileKind::NotAFile : OptionFileKind::Missing;
+    if (!fi.isFile())
+        return OptionFileKind::NotAFile;
+    QFile f(iniPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return OptionFileKind::Text;   // unreadable: read as empty, saved by the usual rules
+    // Text never holds a zero byte; binary data nearly always does.
+    return f.readAll().contains('\0') ? OptionFileKind::NotText : OptionFileKind::Text;
+}
+
+QString KeptOriginalPath(const QString &iniPath)
+{
+    const QString first = iniPath + QStringLiteral(".bad");
+    if (!QFileInfo::exists(first))
+        return first;
+    for (int n = 1;; ++n) {
+        const QString numbered = first + QLatin1Char('.') + QString::number(n);
+        if (!QFileInfo::exists(numbered))
+            return numbered;
+    }
+}
+
+void LoadAppOptions(const QString &iniPath, AppOptions &out, QList<OptionProblem> *problems)
+{
+    loadSection(iniPath, kOption, out, kVisitOption, problems);
 }
 
 bool SaveAppOptions(const QString &iniPath, const AppOptions &opts)
@@ -254,9 +348,9 @@ bool SaveAppOptions(const QString &iniPath, const AppOptions &opts)
     return saveSection(iniPath, kOption, opts, kVisitOption);
 }
 
-void LoadComDebug(const QString &iniPath, ComDebugOptions &out)
+void LoadComDebug(const QString &iniPath, ComDebugOptions &out, QList<OptionProblem> *problems)
 {
-    loadSection(iniPath, kComDebug, out, kVisitComDebug);
+    loadSection(iniPath, kComDebug, out, kVisitComDebug, problems);
 }
 
 bool SaveComDebug(const QString &iniPath, const ComDebugOptions &opts)

@@ -2,6 +2,7 @@
 // The two sections of the option file: `Option` (held by the main window) and
 // `ComDebug` (held by the communication module). Plain records; reading and
 // writing goes through IniFile (ini_file.h).
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -130,10 +131,32 @@ int ComSpeedCodeOfListIndex(int index);
 // "9600bps", "19.2kbps" or "38.4kbps" (19200 for any other rate).
 QString SpeedText(int bitsPerSecond);
 
-void LoadAppOptions(const QString &iniPath, AppOptions &out);
-// Returns false when nothing was saved (read-only file, cannot create, write failed).
+// A value in the option file that could not be taken as written: not a
+// number (the key keeps its default) or a number too wide for the key (cut
+// to its width).
+struct OptionProblem {
+    QString section;
+    QString key;
+    QString value;   // as the file has it
+    qint64 used = 0;
+    bool isDefault = true;
+};
+// What the option file is: none yet, a text file, or something that must
+// never be written (a folder or other non-regular file, or binary data).
+enum class OptionFileKind { Missing, Text, NotAFile, NotText };
+OptionFileKind OptionFileKindOf(const QString &iniPath);
+// Where a save keeps the original before it writes over values that could
+// not be read: the file's name + ".bad", or ".bad.1", ".bad.2"... when taken.
+QString KeptOriginalPath(const QString &iniPath);
+
+// A file that is not text (or not a file) is not read: every key keeps its
+// default. Values that cannot be taken as written are added to `problems`;
+// the next save of that file first keeps the original (KeptOriginalPath).
+void LoadAppOptions(const QString &iniPath, AppOptions &out, QList<OptionProblem> *problems = nullptr);
+// Returns false when nothing was saved (read-only file, cannot create, write
+// failed, not a text file, or the original could not be kept).
 bool SaveAppOptions(const QString &iniPath, const AppOptions &opts);
-void LoadComDebug(const QString &iniPath, ComDebugOptions &out);
+void LoadComDebug(const QString &iniPath, ComDebugOptions &out, QList<OptionProblem> *problems = nullptr);
 bool SaveComDebug(const QString &iniPath, const ComDebugOptions &opts);
 
 } // namespace kx9

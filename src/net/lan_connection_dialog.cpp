@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,6 +57,39 @@ TSetTCPIPDlg::TSetTCPIPDlg(QWidget *parent) : QDialog(parent)
     applyRole();
 }
 
+void TSetTCPIPDlg::accept()
+{
+    if (!refusePort())
+        QDialog::accept();
+}
+
+bool TSetTCPIPDlg::refusePort()
+{
+    // Only the port of the chosen role is used. A port the box would bring
+    // into its range (65536 and more) or that is 0 or empty cannot be meant:
+    // the link would drop and nothing would ever connect. A port shown as it
+    // came and left alone is not the dialog's to judge: at start-up the
+    // option check names the key it came from.
+    const bool client = RadioGroup1->itemIndex() == 0;
+    IntEdit *box = client ? EdTCPServPort : EdTCPPort;
+    QString typed = box->text().trimmed();
+    const auto corrected = box->takeCorrection();
+    if (corrected)
+        typed = corrected->typed.trimmed();
+    bool number = false;
+    const qlonglong port = typed.toLongLong(&number);
+    if (number && port >= 1 && port <= 65535)
+        return false;
+    if (!corrected && number && port == (client ? shownRemotePort_ : shownListenPort_))
+        return false;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("ポート番号「%1」は使用できません。1～65535の範囲で入力してください。").arg(typed));
+    box->setText(typed);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return true;
+}
+
 void TSetTCPIPDlg::applyRole()
 {
     const bool client = RadioGroup1->itemIndex() == 0;
@@ -87,6 +121,8 @@ void TSetTCPIPDlg::showValues(const Values &v)
     RadioGroup1->setItemIndex(v.serverMode ? 1 : 0);
     EdTCPPort->setValue(v.listenPort);
     EdTCPServPort->setValue(v.remotePort);
+    shownListenPort_ = EdTCPPort->value();
+    shownRemotePort_ = EdTCPServPort->value();
     setAddressText(v.remoteAddress);
     applyRole();
 }
@@ -181,9 +217,12 @@ bool LanConnectionDialog(ActionHost &host, bool checkMode, TcpLinkValues *confir
             shown = chosen;
             continue;
         case LanWaitEnd::Cancelled:
-            if (QWidget *w = host.hostWindow())
-                w->close();
-            return false;
+            // From a menu the operator goes back to the values, to change
+            // them or to cancel the dialog; the tool goes on either way.
+            if (!module)
+                return false;
+            shown = chosen;
+            continue;
         }
     }
 }

@@ -35,6 +35,8 @@ public:
     void setCheckMode(bool on);
     // "設定" normally, "接続" at start-up.
     void setConfirmCaption(const QString &caption);
+    // OK with a port the chosen role can use; otherwise a message and the dialog stays.
+    void accept() override;
 
     // The four address boxes joined with ".".
     QString addressText() const;
@@ -43,6 +45,9 @@ public:
 
 private:
     void applyRole();
+    // Shows why the port of the chosen role cannot be used; false when it can.
+    bool refusePort();
+    qint64 shownListenPort_ = -1, shownRemotePort_ = -1;   // as showValues put them
 
     RadioGroup *RadioGroup1 = nullptr;
     IntEdit *EdTCPPort = nullptr;
@@ -61,8 +66,8 @@ bool LanConnectionDialogAtStart(QWidget *parent, AppOptions &options);
 // communication module. On "設定" the module takes the values and reconnects;
 // true once the connection is up (`confirmed` then holds the values). A
 // server port that cannot be listened on brings the dialog back (after the
-// module's message) with the values chosen. Cancel in the connection wait
-// closes the main window and so ends the tool.
+// module's message) with the values chosen; so does Cancel in the connection
+// wait (the link stays down until a connection is made).
 bool LanConnectionDialog(ActionHost &host, bool checkMode, TcpLinkValues *confirmed = nullptr);
 
 enum class LanWaitEnd { Connected, Cancelled, CannotListen };

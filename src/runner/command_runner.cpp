@@ -260,7 +260,10 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
             return false;
         }
         // Converted once: every pass of a continuous run sends the same bytes.
-        const QByteArray bytes = TextToBlockBytes(RunnerDataText, opt.TagBlockSize);
+        QString cut;
+        const QByteArray bytes = TextToBlockBytes(RunnerDataText, opt.TagBlockSize, &cut);
+        if (!cut.isEmpty())
+            host_.AppLog(cut);
         const uint8_t block = RunnerBlockNo;
         send = [block, bytes, f](TTComXDlg &c) { return c.ISO15693_WriteSingleBlock(block, bytes, f); };
         return true;
@@ -304,7 +307,10 @@ bool TCoomandDlg1::prepare(int index, Sender &send)
             QMessageBox::warning(this, tr("書き込みできません"), why);
             return false;
         }
-        const QByteArray bytes = TextToBlockBytes(RunnerDataText, n);
+        QString cut;
+        const QByteArray bytes = TextToBlockBytes(RunnerDataText, n, &cut);
+        if (!cut.isEmpty())
+            host_.AppLog(cut);
         send = [=](TTComXDlg &c) { return c.ISO15693_WriteMultiBlock(first, count, bytes, f); };
         return true;
     }

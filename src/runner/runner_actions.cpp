@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
@@ -129,11 +130,51 @@ void RunnerActions::MnRDLoopPolGetClick()
 
 // ------------------------------------------------------------------ raw sender
 
+QString RunnerActions::rawTextFault(const QString &text)
+{
+    const std::optional<HexPairFault> fault = FindHexPairFault(text);
+    if (!fault)
+        return {};
+    switch (fault->kind) {
+    case HexPairFault::Empty:
+        return tr("コマンド列が入力されていません。");
+    case HexPairFault::NotHex:
+        return tr("Input Error!! [NO Hex Data]\n%1文字目の「%2」は16進数ではありません。")
+            .arg(fault->at + 1)
+            .arg(text.at(fault->at));
+    case HexPairFault::Unpaired:
+        break;
+    }
+    return tr("%1文字目の「%2」が2桁になっていません（1バイトは16進2桁で入力してください）。")
+        .arg(fault->at + 1)
+        .arg(text.at(fault->at));
+}
+
+bool RunnerActions::askRawText(TCmdOutpDlg &dlg)
+{
+    for (;;) {
+        if (dlg.exec() != kModalOk)
+            return false;
+        // A frame the operator did not mean must not reach the reader: the
+        // pairing would read a stray character as a 0 and shift every byte
+        // after a lone digit. The dialog comes back with the text. (A text
+        // too long for any frame is refused by the caller.)
+        const QString text = dlg.Edit1->text();
+        if (text.size() > kMaxRawText)
+            return true;
+        const QString why = rawTextFault(text);
+        if (why.isEmpty())
+            return true;
+        mem_.LastRawCommand = text;
+        QMessageBox::warning(host_.hostWindow(), dlg.windowTitle(), why);
+    }
+}
+
 void RunnerActions::MnCmdOutpClick()
 {
     TCmdOutpDlg dlg(host_.hostWindow());
     dlg.Edit1->setText(mem_.LastRawCommand);
-    if (dlg.exec() != kModalOk)
+    if (!askRawText(dlg))
         return;
     const QString text = dlg.Edit1->text();
     if (text.size() > kMaxRawText) {
@@ -142,7 +183,7 @@ void RunnerActions::MnCmdOutpClick()
     }
     mem_.LastRawCommand = text;
     QByteArray bytes;
-    HexTextToBytes(text, bytes);
+    HexTextToBytes(WithoutLeadingBlanks(text), bytes);
     // 512 characters make at most 256 bytes; the buffer never holds more.
     bytes.truncate(kMaxRawBytes);
     TTComXDlg *c = comm();

@@ -13,6 +13,7 @@ namespace kx9 {
 
 class ActionHost;
 struct AppOptions;
+class TCmdOutpDlg;
 class TTComXDlg;
 
 // Loop-command memory: kept while the program runs, not saved.
@@ -53,6 +54,10 @@ public:
     void MnRDLoopPolCmdClick();           // "ReadLoop Pollingコマンド" > "スタート"
     void MnRDLoopPolGetClick();           // "データ受信"
     void MnCmdOutpClick();                // "コマンド発行..."
+    // Why a raw frame text cannot be sent, naming the character at fault (empty when it can).
+    static QString rawTextFault(const QString &text);
+    // The raw sender's dialog until OK with a text it can send; false on Cancel.
+    bool askRawText(TCmdOutpDlg &dlg);
     void MnTagTest1ONClick(bool on);      // "タグ検査モードの設定" > "ON" / "OFF"
     void MnTagTest1ParaClick();           // "パラメータ"
     void MnRDLoop1Click();                // "RDLoopモードの設定..."

@@ -331,16 +331,25 @@ void ScriptRunner::startNext()
     if (finished_ || failing_ || active_ || !settled())
         return;
     if (next_ >= program_.steps.size()) {
-        if (!startupDone_)
-            return;   // the end of a script of start-up answers only: wait for the window
+        // The end of a script of start-up answers only: wait for the window,
+        // unless a start-up dialog waits for an answer that will never come.
+        if (!startupDone_) {
+            if (currentDialog())
+                refuseOpenModal(program_.steps.isEmpty() ? 0 : program_.steps.last().line);
+            return;
+        }
         if (!refuseOpenModal(currentLine()))
             finish(0);
         return;
     }
     const ScriptStep &step = program_.steps[next_];
-    // Until the window is up only the start-up dialogs can be worked on.
-    if (!startupDone_ && !step.worksBeforeWindow())
+    // Until the window is up only the start-up dialogs can be worked on; a
+    // line that needs the window fails on a start-up dialog left unanswered.
+    if (!startupDone_ && !step.worksBeforeWindow()) {
+        if (currentDialog())
+            refuseOpenModal(step.line);
         return;
+    }
     ++next_;
     runStep(step);
 }

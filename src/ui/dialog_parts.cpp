@@ -28,9 +28,26 @@ void MakeOkCancel(QDialog *dlg, QPushButton *&ok, QPushButton *&cancel, const QS
             // pressed without the focus ever leaving a box.
             for (IntEdit *e : dlg->findChildren<IntEdit *>())
                 e->normalise();
-            dlg->accept();
+            if (!HoldForCorrections(dlg))
+                dlg->accept();
         });
     QObject::connect(cancel, &QPushButton::clicked, dlg, [dlg] { dlg->reject(); });
+}
+
+namespace {
+const char kHoldProperty[] = "kx9HoldCorrectedEntries";
+} // namespace
+
+void HoldCorrectedEntries(QDialog *dlg) { dlg->setProperty(kHoldProperty, true); }
+
+bool HoldForCorrections(QDialog *dlg)
+{
+    if (!dlg->property(kHoldProperty).toBool())
+        return false;
+    bool corrected = false;
+    for (IntEdit *e : dlg->findChildren<IntEdit *>())
+        corrected = e->takeCorrection().has_value() || corrected;
+    return corrected;
 }
 
 QHBoxLayout *ButtonRow(QPushButton *ok, QPushButton *cancel, const QList<QWidget *> &before)

@@ -34,6 +34,13 @@ enum class OkAction { Accept, Own };
 // it; a click (or Escape) calls the dialog's reject().
 void MakeOkCancel(QDialog *dlg, QPushButton *&ok, QPushButton *&cancel, const QString &okText,
                   const QString &cancelText, ButtonNames names, OkAction action = OkAction::Accept);
+// For a dialog whose OK sends something the tag cannot take back: when OK
+// finds a number box that had to correct its entry, the dialog stays open
+// showing the corrected values, and only the next OK accepts them.
+void HoldCorrectedEntries(QDialog *dlg);
+// True when OK must not close held `dlg` yet (see above); takes every box's
+// correction, so the next OK goes through. For dialogs with their own OK.
+bool HoldForCorrections(QDialog *dlg);
 // The row: the widgets of `before` on the left (a button among them never
 // takes Enter either), then OK and Cancel on the right.
 QHBoxLayout *ButtonRow(QPushButton *ok, QPushButton *cancel, const QList<QWidget *> &before = {});

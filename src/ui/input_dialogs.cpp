@@ -110,9 +110,11 @@ void TInp3Data2Dlg::showEvent(QShowEvent *event)
 }
 
 bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, int radix, int lo, int hi,
-               int &value)
+               int &value, EntryUse use)
 {
     TInputIntDlg dlg(parent);
+    if (use == EntryUse::Irreversible)
+        HoldCorrectedEntries(&dlg);
     dlg.setEnabled(true);   // a window, so its disabled owner does not disable it
     dlg.setWindowTitle(caption);
     dlg.STTitle->setText(prompt);
@@ -123,14 +125,19 @@ bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, i
     return true;
 }
 
-bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption, int maximum)
+bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption, int maximum, EntryUse use)
 {
     int value = block;
     const QString title = caption.isEmpty() ? InputDialogBase::tr("ブロックＮＯ") : caption;
-    if (!AskNumber(parent, title, InputDialogBase::tr("ブロックＮＯを入力してください"), 10, 0, maximum, value))
+    if (!AskNumber(parent, title, InputDialogBase::tr("ブロックＮＯを入力してください"), 10, 0, maximum, value, use))
         return false;
     block = uint8_t(value);
     return true;
+}
+
+bool AskBlockNo(QWidget *parent, uint8_t &block, EntryUse use)
+{
+    return AskBlockNo(parent, block, QString(), 255, use);
 }
 
 TWrData1Dlg::TWrData1Dlg(QWidget *parent) : InputDialogBase(parent)

@@ -74,12 +74,17 @@ private:
 // showing `value` and taking the entry back into it on OK. False on Cancel,
 // `value` unchanged. The dialog takes input also while an action keeps its
 // owner window disabled.
+// An entry for a command the tag cannot take back (a lock) is Irreversible:
+// a corrected entry holds the dialog open for a second OK.
+enum class EntryUse { Undoable, Irreversible };
 bool AskNumber(QWidget *parent, const QString &caption, const QString &prompt, int radix, int lo, int hi,
-               int &value);
+               int &value, EntryUse use = EntryUse::Undoable);
 // The block number of an action: "ブロックＮＯを入力してください", decimal 0..maximum.
 // An empty caption is "ブロックＮＯ" (in the language shown).
 bool AskBlockNo(QWidget *parent, uint8_t &block, const QString &caption = QString(),
-                int maximum = 255);
+                int maximum = 255, EntryUse use = EntryUse::Undoable);
+// The same with the default caption and range.
+bool AskBlockNo(QWidget *parent, uint8_t &block, EntryUse use);
 
 // One block address and four data bytes, upper byte on the left.
 class TWrData1Dlg : public InputDialogBase {

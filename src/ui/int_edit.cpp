@@ -1,5 +1,7 @@
 #include "ui/int_edit.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
@@ -11,7 +13,63 @@ namespace {
 // refused while typing, a shorter one that is still too big reads as the maximum.
 constexpr int kTypedDigits = 12;
 
+std::function<void(const QString &)> &correctionLog()
+{
+    static std::function<void(const QString &)> log;
+    return log;
+}
+
+// The layout inside `layout` (itself included) that holds `w` directly.
+QLayout *layoutHolding(QLayout *layout, QWidget *w)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(w) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout *found = layoutHolding(layout->itemAt(i)->layout(), w))
+            return found;
+    return nullptr;
+}
+
+QString labelText(QLayoutItem *item)
+{
+    auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return label ? label->text().remove(QLatin1Char('&')).trimmed() : QString();
+}
+
 } // namespace
+
+void IntEdit::setCorrectionLog(std::function<void(const QString &)> log) { correctionLog() = std::move(log); }
+
+std::optional<IntEdit::Correction> IntEdit::takeCorrection()
+{
+    std::optional<Correction> c;
+    c.swap(corrected_);
+    return c;
+}
+
+QString IntEdit::fieldName() const
+{
+    const QWidget *top = window();
+    for (QLabel *l : top->findChildren<QLabel *>())
+        if (l->buddy() == this && !l->text().isEmpty())
+            return l->text().remove(QLatin1Char('&')).trimmed();
+    QString name;
+    QWidget *owner = parentWidget();
+    if (QLayout *lay = owner ? layoutHolding(owner->layout(), const_cast<IntEdit *>(this)) : nullptr) {
+        const int at = lay->indexOf(const_cast<IntEdit *>(this));
+        if (auto *grid = qobject_cast<QGridLayout *>(lay)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            if (column > 0)
+                name = labelText(grid->itemAtPosition(row, column - 1));
+        } else if (at > 0) {
+            name = labelText(lay->itemAt(at - 1));
+        }
+    }
+    return name.isEmpty() ? objectName() : name;
+}
 
 IntEdit::IntEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -21,8 +79,10 @@ IntEdit::IntEdit(QWidget *parent) : QLineEdit(parent)
     // Any text the box did not write itself (the operator's keys, a script,
     // setText) replaces a stored value.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!showing_)
+        if (!showing_) {
             stored_.reset();
+            corrected_.reset();   // typed again: the earlier correction is past
+        }
     });
 }
 
@@ -125,8 +185,20 @@ void IntEdit::setStoredValue(qint64 value)
 void IntEdit::normalise()
 {
     // A stored value stays as it was shown; anything typed is brought into range.
-    if (!stored_)
-        setValue(value());
+    if (stored_)
+        return;
+    const QString typed = text();
+    const qint64 used = value();
+    setValue(used);
+    bool number = false;
+    const qint64 asTyped = typed.trimmed().toLongLong(&number, radix_);
+    if (number && asTyped == used)
+        return;
+    // The operator sees what is used instead of what was typed.
+    corrected_ = Correction{typed, used};
+    if (const auto &log = correctionLog())
+        log(tr("%1「%2」の入力 \"%3\" を %4 に補正しました。")
+                .arg(window()->windowTitle(), fieldName(), typed, formatValue(used)));
 }
 
 void IntEdit::focusOutEvent(QFocusEvent *event)

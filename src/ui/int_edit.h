@@ -8,6 +8,7 @@
 // operator edits the text.
 #include <QLineEdit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kx9 {
@@ -56,6 +57,21 @@ public:
     // Text of a value in this box's radix and digit count (hexadecimal upper case).
     QString formatValue(qint64 value) const;
 
+    // An entry that normalise() had to change into another number (out of
+    // range, empty, not a number): the text as it was typed and the value
+    // used instead. Kept until taken, so that OK can tell it happened even
+    // when the focus left the box before.
+    struct Correction {
+        QString typed;
+        qint64 used = 0;
+    };
+    std::optional<Correction> takeCorrection();
+    // Where boxes report each entry they corrected, one line naming the field,
+    // what was typed and what is used (the main window's log). Empty: nowhere.
+    static void setCorrectionLog(std::function<void(const QString &)> log);
+    // What the line calls this box: the label in front of it, else its objectName.
+    QString fieldName() const;
+
 protected:
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -70,6 +86,7 @@ private:
     qint64 min_ = 0;
     qint64 max_ = 255;
     std::optional<qint64> stored_;   // set by setStoredValue, dropped by any other text
+    std::optional<Correction> corrected_;
     bool showing_ = false;           // the box writes its own text
 };
 

@@ -101,7 +101,8 @@ void TestActionUtil::textToBlockBytes_data()
     QTest::newRow("empty in 4") << "" << 4 << QByteArray(4, '\0');
     QTest::newRow("8 of longer") << "0123456789" << 8 << QByteArray("01234567");
     QTest::newRow("code page bytes") << QString::fromUtf8("あ①") << 6 << QByteArray::fromHex("82a087400000");
-    QTest::newRow("double byte cut") << QString::fromUtf8("あい") << 3 << QByteArray::fromHex("82a082");
+    // Cut at a whole character: never the lead byte of い without its second byte.
+    QTest::newRow("double byte cut") << QString::fromUtf8("あい") << 3 << QByteArray::fromHex("82a000");
     QTest::newRow("zero length") << "AB" << 0 << QByteArray();
 }
 

@@ -2,6 +2,7 @@
 // vendor inventory flags, data-write size, TI Light AFI block, byte cut of
 // texts) and the password dialog's rows and byte order. Expected bytes are
 // written out here; the CRCs were computed apart from the program.
+#include "actions/action_util.h"
 #include "actions/tag_action_util.h"
 #include "actions/write_pwd_dialog.h"
 #include "commands/ttcomxdlg.h"

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -292,6 +293,102 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')).left(2), QStringLiteral("はい"));
         QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')).left(3), QStringLiteral("いいえ"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')).left(5), QStringLiteral("キャンセル"));
+    }
+
+    // Option files an operator (or a crash) left broken: what could not be
+    // read is told once, naming each key and the value used; the original is
+    // kept beside the file before anything writes over it; a file that is no
+    // text file is never written; a refused value ends start-up with the
+    // file as it was.
+    void hostileOptionFiles_data()
+    {
+        QTest::addColumn<QByteArray>("options");       // the file (null: a folder in its place)
+        QTest::addColumn<bool>("badExists");           // kx9monitor.ini.bad is there already
+        QTest::addColumn<QStringList>("messages");     // the message boxes in order, a part of each
+        QTest::addColumn<QStringList>("report");       // parts of the first box
+        QTest::addColumn<QString>("endDialog");        // cancelled to end start-up (empty: none)
+        QTest::addColumn<QString>("kept");             // the original's copy (empty: none made)
+        QTest::addColumn<QStringList>("optionAfter");  // lines the Option section must have after (empty: file unchanged)
+
+        const QByteArray serial = "[ComPorts]\r\nSystemPorts=0\r\n";
+        const QString read = QStringLiteral("に読み取れない値がありました。次の値で起動します。");
+        QTest::newRow("UseUSB not a number")
+            << QByteArray("[Option]\r\nUseUSB=abc\r\n") + serial << false << QStringList{read}
+            << QStringList{"[Option] UseUSB=abc → 0（既定値）", "kx9monitor.ini.bad として残します"}
+            << "TOpenCom1Dlg" << "kx9monitor.ini.bad" << QStringList{"UseUSB=0"};
+        QTest::newRow("ComPort beyond 32 bits, .bad taken")
+            << QByteArray("[Option]\r\nUseUSB=0\r\nComPort=99999999999\r\n") + serial << true << QStringList{read}
+            << QStringList{"[Option] ComPort=99999999999 → 1（既定値）", "kx9monitor.ini.bad.1 として残します"}
+            << "TOpenCom1Dlg" << "kx9monitor.ini.bad.1" << QStringList{"ComPort=1"};
+        QTest::newRow("ComDebug IDNo too wide")
+            << QByteArray("[Option]\r\nUseUSB=0\r\n[ComDebug]\r\nIDNo=257\r\n") + serial << false
+            << QStringList{read} << QStringList{"[ComDebug] IDNo=257 → 1\n"} << "TOpenCom1Dlg" << "kx9monitor.ini.bad"
+            << QStringList{"UseUSB=0"};
+        QTest::newRow("refused start-up writes nothing")
+            << QByteArray("[Option]\r\nUseUSB=-1\r\nPolingTime=-1\r\nPassData[0]=-1\r\n") << false
+            << QStringList{read, "UseUSB=-1 では接続できません"}
+            << QStringList{"[Option] PolingTime=-1 → 65535\n", "[Option] PassData[0]=-1 → 255\n"}
+            << "" << "" << QStringList{};
+        QTest::newRow("binary file")
+            << QByteArray("[Option]\r\nUseUSB=2\r\n") + QByteArray("\0\x01\x02\xff\xfe", 5) + serial << false
+            << QStringList{"はテキストファイルではありません。既定の設定で起動し、このファイルには書き込みません。"}
+            << QStringList{}
+            << "TOpenCom1Dlg" << "" << QStringList{};
+        QTest::newRow("folder") << QByteArray() << false
+                                << QStringList{"は通常のファイルではありません。既定の設定で起動し、このファイルには書き込みません。"}
+                                << QStringList{}
+                                << "TOpenCom1Dlg" << "" << QStringList{};
+    }
+    void hostileOptionFiles()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, badExists);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, report);
+        QFETCH(QString, endDialog);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, optionAfter);
+        AppFixture f;
+        if (options.isNull())
+            QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("kx9monitor.ini")));
+        else
+            WriteFileBytes(f.ini, options);
+        if (badExists)
+            WriteFileBytes(f.ini + QStringLiteral(".bad"), "an earlier copy\r\n");
+        f.create(QByteArray());
+        QString first;
+        for (const QString &m : messages)
+            f.driver.expectMessage(m)
+                .then([&](QWidget *box) {
+                    if (first.isEmpty())
+                        first = qobject_cast<QMessageBox *>(box)->text();
+                })
+                .pressOk();
+        if (!endDialog.isEmpty())
+            f.driver.expect(endDialog).pressCancel();
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->startState() == TKX9AppForm::StartState::Ended, 15000);
+        QVERIFY2(f.driver.ok(), qPrintable(f.driver.report()));
+        f.window.reset();
+        for (const QString &part : report)
+            QVERIFY2(first.contains(part), qPrintable(first));
+
+        QDir dir(f.dir.path());
+        if (options.isNull()) {
+            QVERIFY(QFileInfo(f.ini).isDir());
+        } else if (optionAfter.isEmpty()) {
+            QCOMPARE(ReadFileBytes(f.ini), options);
+        } else {
+            const QStringList lines = SectionLines(ReadFileBytes(f.ini), QStringLiteral("Option"));
+            for (const QString &l : optionAfter)
+                QVERIFY2(lines.contains(l), qPrintable(lines.join('\n')));
+        }
+        QStringList copies = dir.entryList({QStringLiteral("kx9monitor.ini.bad*")}, QDir::Files, QDir::Name);
+        if (badExists)
+            copies.removeOne(QStringLiteral("kx9monitor.ini.bad"));
+        QCOMPARE(copies, kept.isEmpty() ? QStringList{} : QStringList{kept});
+        if (!kept.isEmpty())
+            QCOMPARE(ReadFileBytes(dir.filePath(kept)), options);
     }
 };
 

@@ -88,6 +88,8 @@ private slots:
     void eeprom2Dialog();
     void buzzerFrequencySwitch();
     void area2WordWriteAndRead();
+    void rememberedArea2WordLocksNothing_data();
+    void rememberedArea2WordLocksNothing();
 
 private:
     void trigger(const char *name) { host_->findAction(QLatin1String(name))->trigger(); }
@@ -696,6 +698,63 @@ void TestModeE2e::area2WordWriteAndRead()
     from = received();
     trigger("MnReadEEPROM2");
     QCOMPARE(received(), from);   // cancelled: nothing read
+}
+
+void TestModeE2e::rememberedArea2WordLocksNothing_data()
+{
+    QTest::addColumn<QString>("typed");   // the start word entered the first time
+    QTest::addColumn<int>("used");        // what the box made of it
+    QTest::newRow("4294967296") << "4294967296" << 255;
+    QTest::newRow("255") << "255" << 255;
+    QTest::newRow("200, two words") << "200" << 200;
+}
+
+void TestModeE2e::rememberedArea2WordLocksNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, used);
+    // The first time: a start word the reader has not, refused on writing.
+    driver_->expect(QStringLiteral("TInp3Data1Dlg"))
+        .setText(QStringLiteral("IntEd1"), typed)
+        .setText(QStringLiteral("IntEd2"), QStringLiteral("2"))
+        .setText(QStringLiteral("IntEd3"), QStringLiteral("1234"))
+        .pressOk();
+    int from = received();
+    trigger("MnSetEEPROM2");
+    QVERIFY2(driver_->ok(), qPrintable(driver_->report()));
+    QCOMPARE(frameList(receivedSince(from)), frameList({O({0x72, 1, 1}), N({0x72, used, 2, 0x34, 0x12, 0, 0})}));
+    const QByteArray area2 = simArea("area2");
+
+    // The next time the read of that word is refused: the log says so and
+    // the dialog opens with the word to change, instead of nothing at all.
+    QString shownStart, shownData;
+    driver_->expect(QStringLiteral("TInp3Data1Dlg"))
+        .expectShown(QStringLiteral("IntEd1"), QString::number(used))
+        .expectShown(QStringLiteral("IntEd2"), QStringLiteral("2"))
+        .expectShown(QStringLiteral("IntEd3"), QStringLiteral("00000000"))
+        .setText(QStringLiteral("IntEd1"), QStringLiteral("3"))
+        .setText(QStringLiteral("IntEd2"), QStringLiteral("1"))
+        .setText(QStringLiteral("IntEd3"), QStringLiteral("BEEF"))
+        .pressOk();
+    const int lines = int(host_->all.size());
+    from = received();
+    trigger("MnSetEEPROM2");
+    QVERIFY2(driver_->ok(), qPrintable(driver_->report()));
+    QCOMPARE(frameList(receivedSince(from)), frameList({O({0x72, used, 2}), N({0x72, 3, 1, 0xEF, 0xBE})}));
+    QVERIFY2(host_->all.mid(lines).contains(
+                 QStringLiteral("EEPROMエリア２のワード %1（2 ワード、前回の入力）を読み出せませんでした。"
+                                "値 0 で入力画面を開きます。スタートアドレスを確認してください。")
+                     .arg(used)),
+             qPrintable(host_->all.mid(lines).join('\n')));
+    QByteArray expected = area2;
+    expected[4] = char(0xEF);
+    expected[5] = char(0xBE);
+    QCOMPARE(hex(simArea("area2")), hex(expected));
+    // Word 3 is remembered now and read first the next time.
+    driver_->expect(QStringLiteral("TInp3Data1Dlg")).expectShown(QStringLiteral("IntEd3"), QStringLiteral("0000BEEF")).pressCancel();
+    from = received();
+    trigger("MnSetEEPROM2");
+    QCOMPARE(frameList(receivedSince(from)), frameList({O({0x72, 3, 1})}));
 }
 
 QTEST_MAIN(TestModeE2e)

@@ -133,17 +133,58 @@ private slots:
             QVERIFY(host->probe());
     }
 
-    // "LAN接続の設定..." from the menu: Cancel in the connection wait ends the tool.
-    void menuDialogCancelInTheWaitEndsTheTool()
+    // "LAN接続の設定..." from the menu: Cancel in the connection wait goes
+    // back to the dialog with the values chosen; the tool goes on.
+    void menuDialogCancelInTheWaitGoesBackToTheDialog()
     {
         start({});
         AttachNetActions(*host);
+        const QString port = QString::number(sim->listenPort());
         driver->expect(QStringLiteral("TSetTCPIPDlg")).then([&](QWidget *) { sim->stop(); }).press(QStringLiteral("設定"));
         driver->expect(QStringLiteral("WaitBox")).within(15000).pressCancel();
+        driver->expect(QStringLiteral("TSetTCPIPDlg")).expectShown(QStringLiteral("EdTCPServPort"), port).pressCancel();
         host->findAction(QStringLiteral("MnSetTCPIP1"))->trigger();
         QVERIFY2(driver->ok(), qPrintable(driver->report()));
         QVERIFY(host->all.contains(QStringLiteral("コネクト待ち　タイムオーバー")));
-        QVERIFY(!host->window.isVisible());
+        QVERIFY(host->window.isVisible());
+    }
+
+    // A port that cannot be meant is refused with a message and the dialog
+    // stays open; the connection is not touched.
+    void menuDialogRefusesAPortOutsideItsRange_data()
+    {
+        QTest::addColumn<int>("role");   // 0 client, 1 server
+        QTest::addColumn<QString>("typed");
+        // (The box takes digits only: letters never get into it.)
+        const char *const client[] = {"", "0", "65536", "99999999999", "-1"};
+        for (const char *t : client)
+            QTest::addRow("client '%s'", t) << 0 << QString::fromUtf8(t);
+        for (const char *t : {"", "0", "4294967296"})
+            QTest::addRow("server '%s'", t) << 1 << QString::fromUtf8(t);
+    }
+    void menuDialogRefusesAPortOutsideItsRange()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, typed);
+        start({});
+        AttachNetActions(*host);
+        const QString box = role == 0 ? QStringLiteral("EdTCPServPort") : QStringLiteral("EdTCPPort");
+        const qsizetype before = sim->receivedFrames().size();
+        driver->expect(QStringLiteral("TSetTCPIPDlg"))
+            .setIndex(QStringLiteral("RadioGroup1"), role)
+            .setText(box, typed)
+            .press(QStringLiteral("設定"));
+        driver->expectMessage(QStringLiteral("ポート番号「%1」は使用できません。1～65535の範囲で入力してください。").arg(typed))
+            .pressStandard(QDialogButtonBox::Ok);
+        // Still open, showing what was typed; Cancel ends it with nothing changed.
+        driver->expect(QStringLiteral("TSetTCPIPDlg")).again().expectShown(box, typed).pressCancel();
+        host->findAction(QStringLiteral("MnSetTCPIP1"))->trigger();
+        QVERIFY2(driver->ok(), qPrintable(driver->report()));
+        // Nothing reached the reader and the same connection still answers.
+        QCOMPARE(sim->receivedFrames().size(), before);
+        QVERIFY(host->module->Connected());
+        QVERIFY(host->probe());
+        QVERIFY(host->window.isVisible());
     }
 
     // "LAN接続の設定..." from the menu with another reader's address and port:

@@ -47,6 +47,8 @@ private slots:
     void rawSender_data();
     void rawSender();
     void rawSenderRefusesLongText();
+    void rawSenderTakesOnlyWholeHexPairs_data();
+    void rawSenderTakesOnlyWholeHexPairs();
     void tagTestModeOnAndOff();
     void tagTestParameters();
     void tagTestParametersKeepTheModeFlags_data();
@@ -216,6 +218,52 @@ void TestLoops::rawSenderRefusesLongText()
     QTest::qWait(200);
     QVERIFY(m_->log().contains("文字列が不正です。"));
     QCOMPARE(runner_test::SimRxLines(m_->sim).size(), before);
+}
+
+void TestLoops::rawSenderTakesOnlyWholeHexPairs_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");   // part of the refusal; empty: the text is sent
+    QTest::addColumn<QString>("onTheWire");
+    const QString query = QStringLiteral("02 00 4F 01 00 03 55 0D");
+    // Blanks before, between and after pairs are fine, and the first pair is
+    // the first two digits, not a blank and a digit.
+    QTest::newRow("leading blank") << " 02 00 4F 01 00 03 55 0D" << QString() << query;
+    QTest::newRow("tabs and trailing blanks") << "\t02\t00 4F 01 00 03 55 0D  " << QString() << query;
+    QTest::newRow("no blanks") << "02004F01000355 0D" << QString() << query;
+    QTest::newRow("ZZ") << "ZZ" << "1文字目の「Z」は16進数ではありません" << QString();
+    QTest::newRow("colon") << "AB:CD" << "3文字目の「:」は16進数ではありません" << QString();
+    QTest::newRow("0x") << "0x02 00 4F 01 00 03 55 0D" << "2文字目の「x」は16進数ではありません" << QString();
+    QTest::newRow("dollar") << "$02" << "1文字目の「$」は16進数ではありません" << QString();
+    QTest::newRow("format") << "%s%n" << "1文字目の「%」は16進数ではありません" << QString();
+    QTest::newRow("full-width") << "０２ ００" << "1文字目の「０」は16進数ではありません" << QString();
+    QTest::newRow("Japanese") << "02 あ" << "4文字目の「あ」は16進数ではありません" << QString();
+    QTest::newRow("odd length") << "02 00 4F 01 00 03 55 0" << "22文字目の「0」が2桁になっていません"
+                                << QString();
+    QTest::newRow("blank inside a pair") << "0 2 00" << "1文字目の「0」が2桁になっていません" << QString();
+    QTest::newRow("empty") << "" << "コマンド列が入力されていません。" << QString();
+    QTest::newRow("blanks only") << "   " << "コマンド列が入力されていません。" << QString();
+}
+
+void TestLoops::rawSenderTakesOnlyWholeHexPairs()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, onTheWire);
+    const QString inventory = QStringLiteral("02 00 78 02 01 40 03 C0 0D");
+    m_->driver.expect("TCmdOutpDlg").setText("Edit1", typed).press("OKBtn");
+    if (!message.isEmpty()) {
+        m_->driver.expectMessage(message).pressStandard(QDialogButtonBox::Ok);
+        // The dialog comes back with the text as typed; corrected, it is sent.
+        m_->driver.expect("TCmdOutpDlg").expectShown("Edit1", typed).setText("Edit1", inventory).press("OKBtn");
+        onTheWire = inventory;
+    }
+    const int before = int(runner_test::SimRxLines(m_->sim).size());
+    m_->item("MnCmdOutp")->trigger();
+    QVERIFY2(m_->driver.ok(), qPrintable(m_->driver.report()));
+    QTRY_COMPARE_WITH_TIMEOUT(runner_test::SimRxLines(m_->sim).size(), before + 1, 3000);
+    // Only the frame that was meant reached the reader.
+    QCOMPARE(runner_test::SimRxLines(m_->sim).mid(before), QStringList{onTheWire});
 }
 
 void TestLoops::tagTestModeOnAndOff()

@@ -369,6 +369,14 @@ private slots:
         QTest::newRow("answer that no dialog takes")
             << QByteArray("dialog 接続\nmenu TBtSetCmdMode\nmessage\n") << 1
             << QStringLiteral("line 3: no dialog opened for this message answer within 10 s");
+        // A start-up dialog left unanswered fails the line that needs the window, or the end.
+        QTest::newRow("quit with the start-up dialog unanswered")
+            << QByteArray("quit\n") << 1 << QStringLiteral("line 1: a dialog opened with no answer for it: kx9::TSetTCPIPDlg");
+        QTest::newRow("menu with the start-up dialog unanswered")
+            << QByteArray("wait 100\nmenu MnReadSingleBlock\nquit\n") << 1
+            << QStringLiteral("line 2: a dialog opened with no answer for it: kx9::TSetTCPIPDlg");
+        QTest::newRow("end with the start-up dialog unanswered")
+            << QByteArray("wait 100\n") << 1 << QStringLiteral("line 1: a dialog opened with no answer for it: kx9::TSetTCPIPDlg");
         QTest::newRow("parse error") << QByteArray("dialog 接続\nfly away\n") << 2
                                      << QStringLiteral("line 2: unknown command \"fly\"");
     }

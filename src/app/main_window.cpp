@@ -803,7 +803,7 @@ void TKX9AppForm::reportOptionFile()
                    .arg(file, lines.join(QLatin1Char('\n')), QDir::toNativeSeparators(KeptOriginalPath(iniPath_)));
         break;
     }
-    QMessageBox::warning(this, QString::fromUtf8(kCaption), text);
+    QMessageBox::warning(this, caption(), text);
 }
 
 void TKX9AppForm::refuseOption(const QString &key, int value, const QString &hint)

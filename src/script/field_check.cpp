@@ -79,17 +79,14 @@ QString FieldCheckScript(const QString &link, const QString &bundleDir, bool aud
         *why = QStringLiteral("%1 リンクのフィールドチェックはまだありません").arg(link);
         return {};
     }
-    // The LAN module sits on the reader's TCP/IP side only, and is read with
-    // the monitor as the client. In the server role (the reader connects to
-    // the monitor) the settings read closes the monitor's listening port and
-    // waits for the reader to come back; against kx9sim that wait did not end,
-    // so the check is skipped there, saying so.
+    // The LAN module sits on the reader's TCP/IP side only. Its settings are
+    // always read with the monitor as the module's client (the connection
+    // dialog fixes that role): in the server role too the monitor connects to
+    // the module's own address and port from the options for the read, and
+    // stays its client afterwards.
     const QString lan = readResource(QStringLiteral("lan.script"));
-    if (link == u"tcp-client")
+    if (link.startsWith(u"tcp-"))
         checks += u'\n' + lan;
-    else if (link == u"tcp-server")
-        checks += u'\n' + skippedChecks(lan, QStringLiteral("the LAN module's settings are read when the monitor connects to "
-                                                             "the reader (TCP/IP client)"));
     const QString sounds = readResource(QStringLiteral("audible.script"));
     checks += u'\n' + (audible ? sounds
                                : skippedChecks(sounds, QStringLiteral("buzzer and LED checks need --%1")

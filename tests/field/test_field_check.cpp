@@ -63,7 +63,9 @@ bool writeClientOptions(const QString &path, quint16 port, const QString &base =
 }
 
 // The option file of a link to `sim`, as an operator would have it; on
-// TCP/IP the reader's address is `address` (its LAN console's too).
+// TCP/IP the reader's address is `address` (its LAN console's too). In the
+// server role the module's own port is there as well: its settings are read
+// with the monitor as its client.
 bool writeLinkOptions(const QString &path, const QString &link, const SimProcess &sim, quint16 serverPort,
                       const QString &address)
 {
@@ -77,6 +79,7 @@ bool writeLinkOptions(const QString &path, const QString &link, const SimProcess
         ini.writeInteger(o, QStringLiteral("fUseGrobalIP"), 1);
         ini.writeString(o, QStringLiteral("TCPServAddr"), address);
         ini.writeInteger(o, QStringLiteral("TCPPort"), serverPort);
+        ini.writeInteger(o, QStringLiteral("TCPServPort"), sim.listenPort());
     } else {
         ini.writeInteger(o, QStringLiteral("UseUSB"), 0);
         ini.writeInteger(o, QStringLiteral("ComPort"), 5);
@@ -138,9 +141,12 @@ private slots:
         t.close();
         SimProcess sim;
         const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
+        // A reader that connects to the monitor: its LAN module still
+        // accepts a connection on its own port, which the settings read uses.
         QStringList linkArgs = link == u"tcp-client" ? QStringList{"--listen", "0"}
                                : link == u"serial"   ? QStringList{"--pty"}
-                                                     : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort)};
+                                                     : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort),
+                                                                   "--listen", "0"};
         if (lan)
             linkArgs << QStringLiteral("--bind") << address << QStringLiteral("--telnet") << QStringLiteral("23");
         QVERIFY2(sim.start(linkArgs + QStringList{"--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
@@ -165,10 +171,6 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             if (!audible && (names[i] == u"buzzer" || names[i] == u"led")) {
                 QCOMPARE(lines[i], QStringLiteral("SKIP %1: %2").arg(names[i], kQuietSkip));
-                ++skipped;
-            } else if (link == u"tcp-server" && names[i] == u"lan-module") {
-                QCOMPARE(lines[i], QStringLiteral("SKIP lan-module: the LAN module's settings are read when the monitor "
-                                                  "connects to the reader (TCP/IP client)"));
                 ++skipped;
             } else {
                 QVERIFY2(lines[i].startsWith(QStringLiteral("PASS %1: ").arg(names[i])), qPrintable(lines[i]));

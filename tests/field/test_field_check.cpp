@@ -286,13 +286,18 @@ private slots:
         t.close();
         SimProcess sim;
         const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
+        // The reader that connects accepts on its own port too (the LAN
+        // module's settings read connects there), at an address of this
+        // test's own where no console listens.
+        const QString address = link == u"tcp-client" ? QStringLiteral("127.0.0.1") : kx9test::OwnLoopbackAddress();
         const QStringList linkArgs = link == u"tcp-client"
                                          ? QStringList{"--listen", "0"}
-                                         : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort)};
+                                         : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort),
+                                                       "--bind", address, "--listen", "0"};
         QVERIFY2(sim.start(linkArgs + QStringList{"--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
         QCOMPARE(sim.control(QStringLiteral("fault disconnect after 5")), QStringLiteral("OK"));
         const QString ini = dir_.filePath(link + QStringLiteral("-lost.ini"));
-        QVERIFY(writeLinkOptions(ini, link, sim, serverPort, QStringLiteral("127.0.0.1")));
+        QVERIFY(writeLinkOptions(ini, link, sim, serverPort, address));
         const QString bundle = dir_.filePath(link + QStringLiteral("-lost"));
         const MonitorRun run = runFieldCheck(ini, bundle);
         QVERIFY2(run.finished, qPrintable("the field check hung: " + run.err));
@@ -310,6 +315,8 @@ private slots:
             QVERIFY2(lines.filter(QStringLiteral("FAIL ")).size() == 1, qPrintable(lines.join(u'\n')));
             QVERIFY(lines.contains(QStringLiteral("PASS gate-counts: a gate answers the person count query (shown, never set)")));
             QCOMPARE(lines.last(), QStringLiteral("checks: %1 passed, 1 failed, 3 skipped").arg(names.size() - 4));
+            QVERIFY2(lines.contains(QStringLiteral("SKIP lan-module: the LAN module's console (Telnet, port 23) did not answer")),
+                     qPrintable(lines.join(u'\n')));
         } else {
             QStringList expected{QStringLiteral("LINK LOST after read-single-block: the link to the reader went down and "
                                                 "did not come back within 5 s")};

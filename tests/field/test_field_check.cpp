@@ -208,6 +208,46 @@ private slots:
         QVERIFY(cap.size() > 1000);
     }
 
+    // In the server role the module's settings are read with the monitor as
+    // its client on the module's own port (TCPServPort). A reader whose
+    // module accepts nothing there: the LAN check is skipped saying so,
+    // its console is never reached, and the other checks run and pass.
+    void serverRoleWithoutTheModulesPort()
+    {
+        QString address;
+        KX9_OWN_CONSOLE_ADDRESS(address);
+        SimProcess sim;
+        const quint16 serverPort = kx9test::FreeLoopbackPort();
+        QVERIFY2(sim.start({"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort), "--bind", address, "--telnet", "23"}),
+                 qPrintable(sim.errorString()));
+        const quint16 closedPort = kx9test::FreeLoopbackPort();
+        const QString ini = dir_.filePath(QStringLiteral("no-module-port.ini"));
+        kx9::IniFile options;
+        const QString o = QStringLiteral("Option");
+        options.writeInteger(o, QStringLiteral("UseUSB"), 2);
+        options.writeInteger(o, QStringLiteral("fTCPServer"), 1);
+        options.writeInteger(o, QStringLiteral("fUseGrobalIP"), 1);
+        options.writeString(o, QStringLiteral("TCPServAddr"), address);
+        options.writeInteger(o, QStringLiteral("TCPServPort"), closedPort);
+        options.writeInteger(o, QStringLiteral("TCPPort"), serverPort);
+        QVERIFY(options.save(ini));
+
+        const QString bundle = dir_.filePath(QStringLiteral("no-module-port"));
+        const MonitorRun run = runFieldCheck(ini, bundle);
+        QVERIFY2(run.finished, qPrintable("the field check hung: " + run.err));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        const QStringList lines = checkLines(readText(QDir(bundle).filePath(QStringLiteral("summary.txt"))));
+        const QString skip = QStringLiteral("SKIP lan-module: the LAN module's own port %1:%2 (TCPServAddr, TCPServPort) did "
+                                            "not accept the monitor, which reads the module's settings as its client")
+                                 .arg(address)
+                                 .arg(closedPort);
+        QVERIFY2(lines.contains(skip), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.contains(QStringLiteral("PASS rom-version: the reader answers the ROM version query")),
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.filter(QStringLiteral("FAIL ")).isEmpty(), qPrintable(lines.join(u'\n')));
+        QVERIFY(!sim.frameLog().contains("TELNET session"));
+    }
+
     void refusesAnExistingBundle()
     {
         const QString bundle = dir_.filePath(QStringLiteral("earlier"));

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
@@ -71,7 +72,36 @@ QString FieldCheckLink(const AppOptions &options)
     }
 }
 
-QString FieldCheckScript(const QString &link, const QString &bundleDir, bool audible, QString *why)
+namespace {
+
+// How long the LAN module's own port may take to accept the monitor before
+// the field check starts.
+constexpr int kModulePortProbeMs = 3000;
+
+// In the server role the settings read makes the monitor the LAN module's
+// client on the module's own address and port from the options. Nothing
+// accepting there would keep that read waiting for its connection until an
+// operator cancels, and a field check has none: empty when the port accepts,
+// else why the check is skipped.
+QString lanModulePortRefusal(const AppOptions &options)
+{
+    const QString refused = QStringLiteral("the LAN module's own port %1:%2 (TCPServAddr, TCPServPort) did not accept "
+                                           "the monitor, which reads the module's settings as its client")
+                                .arg(options.TCPServAddr)
+                                .arg(options.TCPServPort);
+    if (options.TCPServPort <= 0 || options.TCPServPort > 65535)
+        return refused;
+    QTcpSocket probe;
+    probe.connectToHost(options.TCPServAddr, quint16(options.TCPServPort));
+    if (!probe.waitForConnected(kModulePortProbeMs))
+        return refused;
+    probe.abort();
+    return {};
+}
+
+// FieldCheckScript, the LAN module's check skipped for `lanSkip` when that
+// is not empty.
+QString fieldCheckScript(const QString &link, const QString &bundleDir, bool audible, const QString &lanSkip, QString *why)
 {
     const QString start = readResource(link + QStringLiteral(".script"));
     QString checks = readResource(QStringLiteral("checks.script"));
@@ -79,17 +109,15 @@ QString FieldCheckScript(const QString &link, const QString &bundleDir, bool aud
         *why = QStringLiteral("%1 リンクのフィールドチェックはまだありません").arg(link);
         return {};
     }
-    // The LAN module sits on the reader's TCP/IP side only, and is read with
-    // the monitor as the client. In the server role (the reader connects to
-    // the monitor) the settings read closes the monitor's listening port and
-    // waits for the reader to come back; against kx9sim that wait did not end,
-    // so the check is skipped there, saying so.
+    // The LAN module sits on the reader's TCP/IP side only. Its settings are
+    // always read with the monitor as the module's client (the connection
+    // dialog fixes that role): in the server role too the monitor connects to
+    // the module's own address and port from the options for the read, and
+    // stays its client afterwards. RunFieldCheck skips it when that port does
+    // not accept the monitor.
     const QString lan = readResource(QStringLiteral("lan.script"));
-    if (link == u"tcp-client")
-        checks += u'\n' + lan;
-    else if (link == u"tcp-server")
-        checks += u'\n' + skippedChecks(lan, QStringLiteral("the LAN module's settings are read when the monitor connects to "
-                                                             "the reader (TCP/IP client)"));
+    if (link.startsWith(u"tcp-"))
+        checks += u'\n' + (lanSkip.isEmpty() ? lan : skippedChecks(lan, lanSkip));
     const QString sounds = readResource(QStringLiteral("audible.script"));
     checks += u'\n' + (audible ? sounds
                                : skippedChecks(sounds, QStringLiteral("buzzer and LED checks need --%1")
@@ -99,6 +127,13 @@ QString FieldCheckScript(const QString &link, const QString &bundleDir, bool aud
            + checks
            + QStringLiteral("end-check\ntrigger MnCapture\nsave-log %1\nsave-grid %2\nquit\n")
                  .arg(quoted(dir.filePath(QStringLiteral("log.txt"))), quoted(dir.filePath(QStringLiteral("grid.tsv"))));
+}
+
+} // namespace
+
+QString FieldCheckScript(const QString &link, const QString &bundleDir, bool audible, QString *why)
+{
+    return fieldCheckScript(link, bundleDir, audible, {}, why);
 }
 
 bool StartFieldBundle(const QString &bundleDir, const QString &iniPath, const QString &version,
@@ -169,7 +204,9 @@ int RunFieldCheck(const FieldCheckRun &run, const FieldCheckWindow &makeWindow, 
     QTemporaryDir runDir;   // the working copy of the option file
     const QString runIni = runDir.filePath(QStringLiteral("kx9monitor.ini"));
     QString why;
-    const QString text = FieldCheckScript(FieldCheckLink(options), run.bundleDir, run.audible, &why);
+    const QString link = FieldCheckLink(options);
+    const QString lanSkip = link == u"tcp-server" ? lanModulePortRefusal(options) : QString();
+    const QString text = fieldCheckScript(link, run.bundleDir, run.audible, lanSkip, &why);
     if (text.isEmpty() || !runDir.isValid() || !StartFieldBundle(run.bundleDir, run.iniPath, run.version, runIni, &why)) {
         err << "kx9monitor: " << why << Qt::endl;
         return 2;

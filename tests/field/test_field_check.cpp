@@ -63,7 +63,9 @@ bool writeClientOptions(const QString &path, quint16 port, const QString &base =
 }
 
 // The option file of a link to `sim`, as an operator would have it; on
-// TCP/IP the reader's address is `address` (its LAN console's too).
+// TCP/IP the reader's address is `address` (its LAN console's too). In the
+// server role the module's own port is there as well: its settings are read
+// with the monitor as its client.
 bool writeLinkOptions(const QString &path, const QString &link, const SimProcess &sim, quint16 serverPort,
                       const QString &address)
 {
@@ -77,6 +79,7 @@ bool writeLinkOptions(const QString &path, const QString &link, const SimProcess
         ini.writeInteger(o, QStringLiteral("fUseGrobalIP"), 1);
         ini.writeString(o, QStringLiteral("TCPServAddr"), address);
         ini.writeInteger(o, QStringLiteral("TCPPort"), serverPort);
+        ini.writeInteger(o, QStringLiteral("TCPServPort"), sim.listenPort());
     } else {
         ini.writeInteger(o, QStringLiteral("UseUSB"), 0);
         ini.writeInteger(o, QStringLiteral("ComPort"), 5);
@@ -138,9 +141,12 @@ private slots:
         t.close();
         SimProcess sim;
         const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
+        // A reader that connects to the monitor: its LAN module still
+        // accepts a connection on its own port, which the settings read uses.
         QStringList linkArgs = link == u"tcp-client" ? QStringList{"--listen", "0"}
                                : link == u"serial"   ? QStringList{"--pty"}
-                                                     : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort)};
+                                                     : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort),
+                                                                   "--listen", "0"};
         if (lan)
             linkArgs << QStringLiteral("--bind") << address << QStringLiteral("--telnet") << QStringLiteral("23");
         QVERIFY2(sim.start(linkArgs + QStringList{"--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
@@ -165,10 +171,6 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             if (!audible && (names[i] == u"buzzer" || names[i] == u"led")) {
                 QCOMPARE(lines[i], QStringLiteral("SKIP %1: %2").arg(names[i], kQuietSkip));
-                ++skipped;
-            } else if (link == u"tcp-server" && names[i] == u"lan-module") {
-                QCOMPARE(lines[i], QStringLiteral("SKIP lan-module: the LAN module's settings are read when the monitor "
-                                                  "connects to the reader (TCP/IP client)"));
                 ++skipped;
             } else {
                 QVERIFY2(lines[i].startsWith(QStringLiteral("PASS %1: ").arg(names[i])), qPrintable(lines[i]));
@@ -204,6 +206,46 @@ private slots:
         QVERIFY(cap.open(QIODevice::ReadOnly));
         QCOMPARE(cap.read(4), QByteArray("\x0a\x0d\x0d\x0a", 4));   // a pcapng section header
         QVERIFY(cap.size() > 1000);
+    }
+
+    // In the server role the module's settings are read with the monitor as
+    // its client on the module's own port (TCPServPort). A reader whose
+    // module accepts nothing there: the LAN check is skipped saying so,
+    // its console is never reached, and the other checks run and pass.
+    void serverRoleWithoutTheModulesPort()
+    {
+        QString address;
+        KX9_OWN_CONSOLE_ADDRESS(address);
+        SimProcess sim;
+        const quint16 serverPort = kx9test::FreeLoopbackPort();
+        QVERIFY2(sim.start({"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort), "--bind", address, "--telnet", "23"}),
+                 qPrintable(sim.errorString()));
+        const quint16 closedPort = kx9test::FreeLoopbackPort();
+        const QString ini = dir_.filePath(QStringLiteral("no-module-port.ini"));
+        kx9::IniFile options;
+        const QString o = QStringLiteral("Option");
+        options.writeInteger(o, QStringLiteral("UseUSB"), 2);
+        options.writeInteger(o, QStringLiteral("fTCPServer"), 1);
+        options.writeInteger(o, QStringLiteral("fUseGrobalIP"), 1);
+        options.writeString(o, QStringLiteral("TCPServAddr"), address);
+        options.writeInteger(o, QStringLiteral("TCPServPort"), closedPort);
+        options.writeInteger(o, QStringLiteral("TCPPort"), serverPort);
+        QVERIFY(options.save(ini));
+
+        const QString bundle = dir_.filePath(QStringLiteral("no-module-port"));
+        const MonitorRun run = runFieldCheck(ini, bundle);
+        QVERIFY2(run.finished, qPrintable("the field check hung: " + run.err));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        const QStringList lines = checkLines(readText(QDir(bundle).filePath(QStringLiteral("summary.txt"))));
+        const QString skip = QStringLiteral("SKIP lan-module: the LAN module's own port %1:%2 (TCPServAddr, TCPServPort) did "
+                                            "not accept the monitor, which reads the module's settings as its client")
+                                 .arg(address)
+                                 .arg(closedPort);
+        QVERIFY2(lines.contains(skip), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.contains(QStringLiteral("PASS rom-version: the reader answers the ROM version query")),
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.filter(QStringLiteral("FAIL ")).isEmpty(), qPrintable(lines.join(u'\n')));
+        QVERIFY(!sim.frameLog().contains("TELNET session"));
     }
 
     void refusesAnExistingBundle()
@@ -284,13 +326,18 @@ private slots:
         t.close();
         SimProcess sim;
         const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
+        // The reader that connects accepts on its own port too (the LAN
+        // module's settings read connects there), at an address of this
+        // test's own where no console listens.
+        const QString address = link == u"tcp-client" ? QStringLiteral("127.0.0.1") : kx9test::OwnLoopbackAddress();
         const QStringList linkArgs = link == u"tcp-client"
                                          ? QStringList{"--listen", "0"}
-                                         : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort)};
+                                         : QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort),
+                                                       "--bind", address, "--listen", "0"};
         QVERIFY2(sim.start(linkArgs + QStringList{"--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
         QCOMPARE(sim.control(QStringLiteral("fault disconnect after 5")), QStringLiteral("OK"));
         const QString ini = dir_.filePath(link + QStringLiteral("-lost.ini"));
-        QVERIFY(writeLinkOptions(ini, link, sim, serverPort, QStringLiteral("127.0.0.1")));
+        QVERIFY(writeLinkOptions(ini, link, sim, serverPort, address));
         const QString bundle = dir_.filePath(link + QStringLiteral("-lost"));
         const MonitorRun run = runFieldCheck(ini, bundle);
         QVERIFY2(run.finished, qPrintable("the field check hung: " + run.err));
@@ -308,6 +355,8 @@ private slots:
             QVERIFY2(lines.filter(QStringLiteral("FAIL ")).size() == 1, qPrintable(lines.join(u'\n')));
             QVERIFY(lines.contains(QStringLiteral("PASS gate-counts: a gate answers the person count query (shown, never set)")));
             QCOMPARE(lines.last(), QStringLiteral("checks: %1 passed, 1 failed, 3 skipped").arg(names.size() - 4));
+            QVERIFY2(lines.contains(QStringLiteral("SKIP lan-module: the LAN module's console (Telnet, port 23) did not answer")),
+                     qPrintable(lines.join(u'\n')));
         } else {
             QStringList expected{QStringLiteral("LINK LOST after read-single-block: the link to the reader went down and "
                                                 "did not come back within 5 s")};

@@ -8,6 +8,7 @@
 #include "net/lan_module.h"
 #include "net/net_actions.h"
 #include "net/network_board_dialog.h"
+#include "net/tcp_link_values.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -299,6 +300,60 @@ private slots:
     }
 
     // LanModuleSetSpeed: what it reads, sends and logs.
+    // The monitor as the TCP/IP server, the reader connected to it: the read
+    // makes the monitor the module's client on the module's own port (the
+    // reader's module accepts there while it also connects out), reaches the
+    // console of that reader, writes nothing, and the data connection comes
+    // back with the monitor as the client.
+    void readInTheServerRole()
+    {
+        QString reader;
+        KX9_OWN_CONSOLE_ADDRESS(reader);
+        const quint16 serverPort = kx9test::FreeLoopbackPort();
+        SimProcess connecting;
+        QVERIFY2(kx9test::StartLanSim(connecting, reader, {"--connect", QStringLiteral("127.0.0.1:%1").arg(serverPort)}),
+                 qPrintable(connecting.errorString()));
+        QCOMPARE(connecting.control("lan set madr=00-11-22-33-44-55 l_ip=127.0.0.9 l_pt=10777 f_ip=127.0.0.1 "
+                                    "f_pt=3335 mask=24 conn=1 bps=16 timv=20 keep=1 timr=5"),
+                 QStringLiteral("OK"));
+        host->module->LinkClose();
+        SetTcpValuesOf(*host->module, {1, serverPort, int(connecting.listenPort()), reader});
+        host->module->ReconnectTcp();
+        QTRY_VERIFY(connecting.frameLog().contains("LINK connected to 127.0.0.1:" + QByteArray::number(serverPort)));
+        QTRY_VERIFY(host->module->Connected());
+
+        bool roleFixed = false;
+        driver->expect(QStringLiteral("TSetTCPIPDlg"))
+            .then([&](QWidget *d) { roleFixed = !d->findChild<QWidget *>(QStringLiteral("RadioGroup1"))->isEnabled(); })
+            .expectShown(QStringLiteral("EdTCPIP1_4"), reader.section(QLatin1Char('.'), 3, 3))
+            .expectShown(QStringLiteral("EdTCPServPort"), QString::number(connecting.listenPort()))
+            .press(QStringLiteral("設定"));
+        driver->expect(QStringLiteral("TParaSet1Dlg"))
+            .expectShown(QStringLiteral("EdMacAdr3"), QStringLiteral("55"))
+            .expectShown(QStringLiteral("EdPort1"), QStringLiteral("10777"))
+            .expectShown(QStringLiteral("CBAutoConnect"), QStringLiteral("1"))
+            .expectShown(QStringLiteral("EdChkTimer"), QStringLiteral("5"))
+            .press(QStringLiteral("キャンセル"));
+        LanModuleSettings kept;
+        const int from = host->all.size();
+        NetworkBoardSettings(*host, kept);
+        QVERIFY2(driver->ok(), qPrintable(driver->report()));
+        QVERIFY(roleFixed);
+        const QStringList lines = host->linesSince(from);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("　(OK|NG)!!$"))), kReads);
+        QCOMPARE(consoleLines(connecting).mid(0, 3), (QStringList{"QZV", "", "madr"}));
+        QVERIFY(consoleLines(*sim).isEmpty());
+        QVERIFY(writes(connecting).isEmpty());
+        QCOMPARE(connecting.control("lan saves"), QStringLiteral("OK 0"));
+        QTRY_COMPARE(connecting.control("lan sessions"), QStringLiteral("OK 0"));
+
+        QTRY_VERIFY(host->module->Connected());
+        QCOMPARE(TcpValuesOf(*host->module).serverMode, 0);
+        const int before = int(connecting.receivedFrames().size());
+        QVERIFY(host->probe());
+        QVERIFY(int(connecting.receivedFrames().size()) > before);
+    }
+
     void setSpeed_data()
     {
         QTest::addColumn<QString>("fault");

@@ -38,25 +38,33 @@ constexpr int kPollMs = 20;
 // let go for this long, the process ends anyway so a script never hangs.
 constexpr int kFailExitDeadlineMs = 15000;
 
-QString pageText(const QWidget *page)
+const QTextDocument *documentOf(const QWidget *page)
 {
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(page))
-        return plain->toPlainText();
+        return plain->document();
     if (auto *text = qobject_cast<const QTextEdit *>(page))
-        return text->toPlainText();
-    return {};
+        return text->document();
+    return nullptr;
+}
+
+QString pageText(const QWidget *page)
+{
+    const QTextDocument *doc = documentOf(page);
+    return doc ? doc->toPlainText() : QString();
 }
 
 // What changes when a line is added to a log page (also when the page was
 // emptied at its line limit and filled again).
 QString pageMark(const QWidget *page)
 {
-    const QTextDocument *doc = nullptr;
-    if (auto *plain = qobject_cast<const QPlainTextEdit *>(page))
-        doc = plain->document();
-    else if (auto *text = qobject_cast<const QTextEdit *>(page))
-        doc = text->document();
+    const QTextDocument *doc = documentOf(page);
     return doc ? QString::number(doc->blockCount()) + u':' + doc->lastBlock().text() : QString();
+}
+
+QString lastLine(const QWidget *page)
+{
+    const QTextDocument *doc = documentOf(page);
+    return doc ? doc->lastBlock().text() : QString();
 }
 
 QString durationText(int ms)
@@ -229,19 +237,39 @@ ScriptRunner::Shown *ScriptRunner::shownEntry(const QWidget *dialog)
 
 // The monitor makes progress while its log grows, a dialog opens or a wait
 // box shows a new text (a port scan names each port and speed it tries).
+// Behind a wait box, a line or text seen behind it before is no progress: a
+// connection retried over and over logs the same error line each time, and
+// that must not keep the script waiting for ever.
 void ScriptRunner::watchProgress()
 {
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool waitBox = modal && modal->property(kSelfClosingProperty).toBool();
+    if (!waitBox)
+        seenBehindWaitBox_.clear();
     QString mark;
-    for (QWidget *page : logPages())
+    QStringList shown;
+    for (QWidget *page : logPages()) {
         mark += pageMark(page) + u'\n';
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->property(kSelfClosingProperty).toBool()) {
-        for (const QLabel *label : modal->findChildren<QLabel *>())
+        shown << lastLine(page);
+    }
+    if (waitBox) {
+        for (const QLabel *label : modal->findChildren<QLabel *>()) {
             mark += label->text() + u'\n';
+            shown << label->text();
+        }
     }
-    if (mark != progressMark_) {
-        progressMark_ = mark;
+    if (mark == progressMark_)
+        return;
+    progressMark_ = mark;
+    bool fresh = !waitBox;
+    for (const QString &text : shown) {
+        if (waitBox && !seenBehindWaitBox_.contains(text)) {
+            seenBehindWaitBox_.insert(text);
+            fresh = true;
+        }
+    }
+    if (fresh)
         sinceProgress_.restart();
-    }
 }
 
 // How long the monitor may go without progress: the limit of the line that

@@ -14,6 +14,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -135,6 +136,7 @@ private:
     QList<Shown> shown_;
     QElapsedTimer sinceProgress_;        // since the last new log line, new dialog or new text in a wait box
     QString progressMark_;
+    QSet<QString> seenBehindWaitBox_;    // log lines and wait-box texts seen while the wait box is open
     int next_ = 0;                       // index of the next step to run
     bool startupDone_ = false;           // the window is up: every kind of step may run
     bool scheduled_ = false;             // a step start or action is queued on the event loop

@@ -377,6 +377,14 @@ private slots:
             << QStringLiteral("line 2: a dialog opened with no answer for it: kx9::TSetTCPIPDlg");
         QTest::newRow("end with the start-up dialog unanswered")
             << QByteArray("wait 100\n") << 1 << QStringLiteral("line 1: a dialog opened with no answer for it: kx9::TSetTCPIPDlg");
+        // The data connection moved to a port where nothing accepts: the wait
+        // box retries and logs the same error line again and again, which is
+        // no progress.
+        QTest::newRow("wait box that only repeats itself")
+            << QByteArray("dialog 接続\nmenu TBtSetCmdMode\nwait 300\nmenu MnSetTCPIP1\ndialog RadioGroup1=0 EdTCPIP1_1=127 EdTCPIP1_2=0 EdTCPIP1_3=0 "
+                          "EdTCPIP1_4=1 EdTCPServPort=")
+                   + QByteArray::number(kx9test::FreeLoopbackPort()) + " OKBtn\nquit\n"
+            << 1 << QStringLiteral("line 5: kx9::WaitBox");
         QTest::newRow("parse error") << QByteArray("dialog 接続\nfly away\n") << 2
                                      << QStringLiteral("line 2: unknown command \"fly\"");
     }

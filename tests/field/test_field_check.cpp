@@ -111,6 +111,17 @@ class TestFieldCheck : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
+    // The simulated field of these tests: one tag with 64 blocks of 4 bytes.
+    // Empty when the file cannot be written.
+    QString oneTagFile(const QString &name)
+    {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write("E007000012345601 blocks=64 bs=4\n") < 0)
+            return {};
+        return path;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
 
@@ -134,11 +145,8 @@ private slots:
         QString address = QStringLiteral("127.0.0.1");
         if (lan)
             KX9_OWN_CONSOLE_ADDRESS(address);
-        const QString tags = dir_.filePath(QStringLiteral("tags.txt"));
-        QFile t(tags);
-        QVERIFY(t.open(QIODevice::WriteOnly));
-        t.write("E007000012345601 blocks=64 bs=4\n");
-        t.close();
+        const QString tags = oneTagFile(QStringLiteral("tags.txt"));
+        QVERIFY(!tags.isEmpty());
         SimProcess sim;
         const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
         // A reader that connects to the monitor: its LAN module still
@@ -271,11 +279,8 @@ private slots:
     // is closed and every other check still runs and passes.
     void aFailedCheckDoesNotStopTheOthers()
     {
-        const QString tags = dir_.filePath(QStringLiteral("mute-tags.txt"));
-        QFile t(tags);
-        QVERIFY(t.open(QIODevice::WriteOnly));
-        t.write("E007000012345601 blocks=64 bs=4\n");
-        t.close();
+        const QString tags = oneTagFile(QStringLiteral("mute-tags.txt"));
+        QVERIFY(!tags.isEmpty());
         SimProcess sim;
         const QString address = kx9test::OwnLoopbackAddress();   // no LAN console there
         QVERIFY2(sim.start({"--bind", address, "--listen", "0", "--tags", tags, "--gate", "W20"}), qPrintable(sim.errorString()));
@@ -319,11 +324,8 @@ private slots:
     {
         QFETCH(QString, link);
         QFETCH(bool, comesBack);
-        const QString tags = dir_.filePath(QStringLiteral("lost-tags.txt"));
-        QFile t(tags);
-        QVERIFY(t.open(QIODevice::WriteOnly));
-        t.write("E007000012345601 blocks=64 bs=4\n");
-        t.close();
+        const QString tags = oneTagFile(QStringLiteral("lost-tags.txt"));
+        QVERIFY(!tags.isEmpty());
         SimProcess sim;
         const quint16 serverPort = link == u"tcp-server" ? kx9test::FreeLoopbackPort() : 0;
         // The reader that connects accepts on its own port too (the LAN

@@ -57,6 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     KX9_FUZZ_CHECK(SaveComDebug(b, com2));
     KX9_FUZZ_CHECK(ReadAll(a) == ReadAll(b));
 
+    // A file that is not text is never written over: what it holds may be
+    // something else the operator pointed the tool at.
+    if (OptionFileKindOf(in) == OptionFileKind::NotText) {
+        KX9_FUZZ_CHECK(!SaveAppOptions(in, opts));
+        KX9_FUZZ_CHECK(ReadAll(in) == QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        return 0;
+    }
     // A save over the file itself keeps every section it did not touch.
     KX9_FUZZ_CHECK(SaveAppOptions(in, opts));
     IniFile after;

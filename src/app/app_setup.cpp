@@ -67,6 +67,4 @@ bool InstallLanguage(UiLanguage language)
 
 UiLanguage CurrentUiLanguage() { return gLanguage; }
 
-bool InstallQtJapanese() { return InstallLanguage(UiLanguage::Japanese); }
-
 } // namespace kx9

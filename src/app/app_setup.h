@@ -22,7 +22,4 @@ bool InstallLanguage(UiLanguage language);
 // The language installed last (Japanese before any call).
 UiLanguage CurrentUiLanguage();
 
-// Qt's Japanese standard buttons: InstallLanguage(UiLanguage::Japanese).
-bool InstallQtJapanese();
-
 } // namespace kx9

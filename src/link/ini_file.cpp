@@ -26,12 +26,20 @@ bool sameName(const QString &a, const QString &b)
 
 bool IniFile::load(const QString &path)
 {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        sections_.clear();
+        eol_ = QStringLiteral("\n");
+        return false;
+    }
+    parse(f.readAll());
+    return true;
+}
+
+void IniFile::parse(const QByteArray &bytes)
+{
     sections_.clear();
     eol_ = QStringLiteral("\n");
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
     if (bytes.contains("\r\n"))
         eol_ = QStringLiteral("\r\n");
     QString text = DecodeCp932(bytes);
@@ -59,7 +67,6 @@ bool IniFile::load(const QString &path)
         }
         sections_.back().lines.push_back(std::move(l));
     }
-    return true;
 }
 
 QString IniFile::text() const

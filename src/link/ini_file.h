@@ -17,6 +17,8 @@ public:
     // Reads the whole file. A missing or unreadable file gives an empty copy
     // (and false).
     bool load(const QString &path);
+    // The same from bytes already read (CP932 text).
+    void parse(const QByteArray &bytes);
     // Replaces the file atomically (written beside it, then renamed). Returns
     // false when nothing was written.
     bool save(const QString &path) const;

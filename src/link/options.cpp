@@ -69,10 +69,37 @@ QHash<QString, QByteArray> &filesWithProblems()
 
 QString fileKey(const QString &iniPath) { return QFileInfo(iniPath).absoluteFilePath(); }
 
-QByteArray fileBytes(const QString &iniPath)
+// The option file as one read gives it: what kind of file it is and, when it
+// could be read, its bytes. Loads and saves decide and parse from this one read.
+struct OptionFileRead {
+    OptionFileKind kind = OptionFileKind::Missing;
+    bool read = false;
+    QByteArray bytes;
+};
+
+OptionFileRead readOptionFile(const QString &iniPath)
 {
+    OptionFileRead r;
+    const QFileInfo fi(iniPath);
+    if (!fi.exists()) {
+        r.kind = fi.isSymLink() ? OptionFileKind::NotAFile : OptionFileKind::Missing;
+        return r;
+    }
+    if (!fi.isFile()) {
+        r.kind = OptionFileKind::NotAFile;
+        return r;
+    }
+    // Unreadable: read as empty, saved by the usual rules.
+    r.kind = OptionFileKind::Text;
     QFile f(iniPath);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    r.read = true;
+    r.bytes = f.readAll();
+    // Text never holds a zero byte; binary data nearly always does.
+    if (r.bytes.contains('\0'))
+        r.kind = OptionFileKind::NotText;
+    return r;
 }
 
 class Writer {
@@ -207,28 +234,29 @@ void loadSection(const QString &iniPath, const QString &section, Record &out, Vi
                  QList<OptionProblem> *problems)
 {
     IniFile ini;
-    if (OptionFileKindOf(iniPath) == OptionFileKind::Text)
-        ini.load(iniPath);
+    const OptionFileRead file = readOptionFile(iniPath);
+    if (file.kind == OptionFileKind::Text && file.read)
+        ini.parse(file.bytes);
     out = Record{};
     Reader r(ini, section);
     visit(r, out);
     // A section read clean says nothing of the other one: the file stays noted.
     if (r.problems.isEmpty())
         return;
-    filesWithProblems().insert(fileKey(iniPath), fileBytes(iniPath));
+    filesWithProblems().insert(fileKey(iniPath), file.bytes);
     if (problems)
         *problems += r.problems;
 }
 
 // Before the first save over values that could not be read, the original is
 // copied beside the file; without that copy nothing is written.
-bool keepOriginal(const QString &iniPath)
+bool keepOriginal(const QString &iniPath, const QByteArray &bytesNow)
 {
     const QString key = fileKey(iniPath);
     const auto it = filesWithProblems().constFind(key);
     if (it == filesWithProblems().cend())
         return true;
-    if (fileBytes(iniPath) == it.value() && !QFile::copy(iniPath, KeptOriginalPath(iniPath)))
+    if (bytesNow == it.value() && !QFile::copy(iniPath, KeptOriginalPath(iniPath)))
         return false;
     filesWithProblems().remove(key);
     return true;
@@ -242,13 +270,14 @@ bool saveSection(const QString &iniPath, const QString &section, const Record &o
 {
     if (iniPath.isEmpty() || IniFile::isReadOnly(iniPath))
         return false;
-    const OptionFileKind kind = OptionFileKindOf(iniPath);
-    if (kind == OptionFileKind::NotAFile || kind == OptionFileKind::NotText)
+    const OptionFileRead file = readOptionFile(iniPath);
+    if (file.kind == OptionFileKind::NotAFile || file.kind == OptionFileKind::NotText)
         return false;
-    if (kind == OptionFileKind::Text && !keepOriginal(iniPath))
+    if (file.kind == OptionFileKind::Text && !keepOriginal(iniPath, file.bytes))
         return false;
     IniFile ini;
-    ini.load(iniPath);
+    if (file.read)
+        ini.parse(file.bytes);
     Record copy = opts;
     Writer w(ini, section);
     visit(w, copy);
@@ -312,19 +341,7 @@ QString ToolDataFolder()
     return userFolder(QStandardPaths::AppDataLocation);
 }
 
-OptionFileKind OptionFileKindOf(const QString &iniPath)
-{
-    const QFileInfo fi(iniPath);
-    if (!fi.exists())
-        return fi.isSymLink() ? OptionFileKind::NotAFile : OptionFileKind::Missing;
-    if (!fi.isFile())
-        return OptionFileKind::NotAFile;
-    QFile f(iniPath);
-    if (!f.open(QIODevice::ReadOnly))
-        return OptionFileKind::Text;   // unreadable: read as empty, saved by the usual rules
-    // Text never holds a zero byte; binary data nearly always does.
-    return f.readAll().contains('\0') ? OptionFileKind::NotText : OptionFileKind::Text;
-}
+OptionFileKind OptionFileKindOf(const QString &iniPath) { return readOptionFile(iniPath).kind; }
 
 QString KeptOriginalPath(const QString &iniPath)
 {

@@ -287,7 +287,7 @@ private slots:
     // Last: the translation stays installed for the rest of the process.
     void qtButtonsInJapanese()
     {
-        QVERIFY(kx9::InstallQtJapanese());
+        QVERIFY(kx9::InstallLanguage(kx9::UiLanguage::Japanese));
         QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')).left(2), QStringLiteral("はい"));

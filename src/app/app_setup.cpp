@@ -1,7 +1,6 @@
 #include "app/app_setup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
@@ -57,12 +56,8 @@ bool InstallLanguage(UiLanguage language)
     gLanguage = language;
     if (language == UiLanguage::Japanese)
         return install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // Every English file embedded at build time (one per translation file).
-    bool any = false;
-    const QDir dir(QStringLiteral(":/i18n"));
-    for (const QString &name : dir.entryList({QStringLiteral("*_en.qm")}, QDir::Files, QDir::Name))
-        any = install(name, dir.path()) || any;
-    return any;
+    // Embedded at build time from translations/kx9monitor_en.ts.
+    return install(QStringLiteral("kx9monitor_en"), QStringLiteral(":/i18n"));
 }
 
 UiLanguage CurrentUiLanguage() { return gLanguage; }

@@ -3,6 +3,7 @@
 // WindowHost): TCP server mode on a free port, the start-up LAN dialog
 // answered by the dialog driver, and a loopback peer that connects while the
 // wait box is up.
+#include "files.h"
 #include "monitor_host.h"
 #include "wire_frame.h"
 
@@ -17,19 +18,6 @@
 #include <QTest>
 
 namespace kx9test {
-
-inline QByteArray ReadFileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The lines of one section of an option file as they stand on disk.
 inline QStringList SectionLines(const QByteArray &file, const QString &section)

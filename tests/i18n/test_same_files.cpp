@@ -2,6 +2,7 @@
 // session against kx9sim, the reader settings file (.KXI) saved from the
 // parameter dialog and the grid's CSV export are written once in Japanese
 // and once in English, and are the same bytes.
+#include "files.h"
 #include "monitor_host.h"
 
 #include "app/app_setup.h"
@@ -11,16 +12,6 @@
 #include <QTableWidget>
 
 using namespace kx9test;
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestSameFiles : public QObject {
     Q_OBJECT
@@ -71,13 +62,13 @@ private slots:
             QVERIFY2(host.driver.ok(), qPrintable(host.driver.report()));
         }
 
-        const QByteArray csvJa = readBytes(dir.filePath(QStringLiteral("grid_ja.csv")));
-        const QByteArray kxiJa = readBytes(dir.filePath(QStringLiteral("reader_ja.KXI")));
+        const QByteArray csvJa = ReadFileBytes(dir.filePath(QStringLiteral("grid_ja.csv")));
+        const QByteArray kxiJa = ReadFileBytes(dir.filePath(QStringLiteral("reader_ja.KXI")));
         // The first row: number, count, data, UID, and the in/out text "入" in CP932.
         QVERIFY2(csvJa.startsWith("1,1,") && csvJa.contains(",\x93\xfc\r\n"), csvJa.toHex(' ').constData());
         QVERIFY2(kxiJa.startsWith("[KX9SET]") && kxiJa.contains("SETDATA259="), kxiJa.constData());
-        QCOMPARE(readBytes(dir.filePath(QStringLiteral("grid_en.csv"))), csvJa);
-        QCOMPARE(readBytes(dir.filePath(QStringLiteral("reader_en.KXI"))), kxiJa);
+        QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("grid_en.csv"))), csvJa);
+        QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("reader_en.KXI"))), kxiJa);
     }
 };
 

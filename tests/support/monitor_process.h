@@ -1,6 +1,8 @@
 #pragma once
 // kx9monitor run as a separate program, the way an operator or a production
 // line starts it (`--script FILE`, `--field-check DIR`), and what it left.
+#include "files.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -37,13 +39,6 @@ inline MonitorRun RunMonitor(const QString &program, const QStringList &args, in
     run.out = QString::fromUtf8(monitor.readAllStandardOutput());
     run.err = QString::fromUtf8(monitor.readAllStandardError());
     return run;
-}
-
-// A text file's whole content (empty when it cannot be read).
-inline QString ReadText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace kx9test

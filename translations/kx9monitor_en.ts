@@ -5116,38 +5116,6 @@ Change %1 in the option file to a path on this computer.</translation>
         <translation>(1-255, 0: unused)</translation>
     </message>
     <message>
-        <source>赤外線センサー３の人数カウント機能</source>
-        <translation>IR sensor 3 people counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー４の人数カウント機能</source>
-        <translation>IR sensor 4 people counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー３のアラームカウント機能</source>
-        <translation>IR sensor 3 alarm counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー４のアラームカウント機能</source>
-        <translation>IR sensor 4 alarm counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー５の人数カウント機能</source>
-        <translation>IR sensor 5 people counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー６の人数カウント機能</source>
-        <translation>IR sensor 6 people counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー５のアラームカウント機能</source>
-        <translation>IR sensor 5 alarm counting</translation>
-    </message>
-    <message>
-        <source>赤外線センサー６のアラームカウント機能</source>
-        <translation>IR sensor 6 alarm counting</translation>
-    </message>
-    <message>
         <source>タグ検出モード（有効なモード）</source>
         <translation>Tag detection mode (active when)</translation>
     </message>
@@ -5175,6 +5143,14 @@ Change %1 in the option file to a path on this computer.</translation>
         <source>W20互換モード</source>
         <translation>W20 compatible mode</translation>
     </message>
+    <message>
+        <source>赤外線センサー%1のアラームカウント機能</source>
+        <translation>IR sensor %1 alarm counting</translation>
+    </message>
+    <message>
+        <source>赤外線センサー%1の人数カウント機能</source>
+        <translation>IR sensor %1 people counting</translation>
+    </message>
 </context>
 <context>
     <name>kx9::gate::TMCountValue</name>
@@ -5187,52 +5163,12 @@ Change %1 in the option file to a path on this computer.</translation>
         <translation>Set</translation>
     </message>
     <message>
-        <source>赤外線センサー１の人数カウント値</source>
-        <translation>IR sensor 1 people count</translation>
+        <source>赤外線センサー%1の人数カウント値</source>
+        <translation>IR sensor %1 people count</translation>
     </message>
     <message>
-        <source>赤外線センサー２の人数カウント値</source>
-        <translation>IR sensor 2 people count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー３の人数カウント値</source>
-        <translation>IR sensor 3 people count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー４の人数カウント値</source>
-        <translation>IR sensor 4 people count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー５の人数カウント値</source>
-        <translation>IR sensor 5 people count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー６の人数カウント値</source>
-        <translation>IR sensor 6 people count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー１のアラームカウント値</source>
-        <translation>IR sensor 1 alarm count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー２のアラームカウント値</source>
-        <translation>IR sensor 2 alarm count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー３のアラームカウント値</source>
-        <translation>IR sensor 3 alarm count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー４のアラームカウント値</source>
-        <translation>IR sensor 4 alarm count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー５のアラームカウント値</source>
-        <translation>IR sensor 5 alarm count</translation>
-    </message>
-    <message>
-        <source>赤外線センサー６のアラームカウント値</source>
-        <translation>IR sensor 6 alarm count</translation>
+        <source>赤外線センサー%1のアラームカウント値</source>
+        <translation>IR sensor %1 alarm count</translation>
     </message>
 </context>
 <context>

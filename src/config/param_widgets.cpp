@@ -6,15 +6,6 @@
 
 namespace kx9 {
 
-QString CaptionDigit(int n)
-{
-    // The ten digits as the language in use writes them in a caption.
-    const QString digits = QCoreApplication::translate("kx9::CaptionDigit", "０１２３４５６７８９");
-    if (n < 0 || n > 9)
-        return QString::number(n);
-    return digits.size() == 10 ? digits.mid(n, 1) : QString(QChar(0xFF10 + n));
-}
-
 QColor ColorFromCode(int code, const QPalette &palette)
 {
     const uint32_t c = uint32_t(code);

@@ -18,8 +18,4 @@ QColor ColorFromCode(int code, const QPalette &palette);
 // `color`, the way the dialogs show a comparison.
 void SetControlColor(QWidget *control, const QColor &color);
 
-// The digit 0-9 that numbers a caption ("アンテナ１出力", "Ｉ／Ｏポート３"):
-// full-width in the Japanese texts, an ASCII digit in the English ones.
-QString CaptionDigit(int n);
-
 } // namespace kx9

@@ -251,16 +251,9 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         e->setAlignment(Qt::AlignRight);
         return e;
     };
-    static const char *const kPeopleTitles[] = {
-        QT_TR_NOOP("赤外線センサー１の人数カウント値"), QT_TR_NOOP("赤外線センサー２の人数カウント値"),
-        QT_TR_NOOP("赤外線センサー３の人数カウント値"), QT_TR_NOOP("赤外線センサー４の人数カウント値"),
-        QT_TR_NOOP("赤外線センサー５の人数カウント値"), QT_TR_NOOP("赤外線センサー６の人数カウント値"),
-    };
-    static const char *const kAlarmTitles[] = {
-        QT_TR_NOOP("赤外線センサー１のアラームカウント値"), QT_TR_NOOP("赤外線センサー２のアラームカウント値"),
-        QT_TR_NOOP("赤外線センサー３のアラームカウント値"), QT_TR_NOOP("赤外線センサー４のアラームカウント値"),
-        QT_TR_NOOP("赤外線センサー５のアラームカウント値"), QT_TR_NOOP("赤外線センサー６のアラームカウント値"),
-    };
+    // Sensors 1-6 by number.
+    auto peopleTitle = [](int sensor) { return tr("赤外線センサー%1の人数カウント値").arg(CaptionDigit(sensor)); };
+    auto alarmTitle = [](int sensor) { return tr("赤外線センサー%1のアラームカウント値").arg(CaptionDigit(sensor)); };
     QWidget *w20 = AddPage(PageControl1, QStringLiteral("W20"));
     {
         auto *g = new QGridLayout(w20);
@@ -268,12 +261,12 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         const char *alarms[] = {"S1Acount", "S2Acount"};
         for (int s = 0; s < 2; ++s) {
             w20People_ << peopleBox(w20, QLatin1String(people[s]));
-            g->addWidget(new QLabel(tr(kPeopleTitles[s]), w20), s, 0);
+            g->addWidget(new QLabel(peopleTitle(s + 1), w20), s, 0);
             g->addWidget(w20People_.last(), s, 1);
         }
         for (int s = 0; s < 2; ++s) {
             w20Alarms_ << alarmBox(w20, QLatin1String(alarms[s]));
-            g->addWidget(new QLabel(tr(kAlarmTitles[s]), w20), 2 + s, 0);
+            g->addWidget(new QLabel(alarmTitle(s + 1), w20), 2 + s, 0);
             g->addWidget(w20Alarms_.last(), 2 + s, 1);
         }
         g->setRowStretch(4, 1);
@@ -284,10 +277,10 @@ TMCountValue::TMCountValue(Model model, QWidget *parent)
         int n = 1;
         for (int r = 0; r < 3; ++r) {
             const QString labels[] = {
-                tr(kPeopleTitles[2 * r]),
-                tr(kPeopleTitles[2 * r + 1]),
-                tr(kAlarmTitles[2 * r]),
-                tr(kAlarmTitles[2 * r + 1]),
+                peopleTitle(2 * r + 1),
+                peopleTitle(2 * r + 2),
+                alarmTitle(2 * r + 1),
+                alarmTitle(2 * r + 2),
             };
             for (int i = 0; i < 4; ++i, ++n) {
                 const QString name = QStringLiteral("EdCount%1").arg(n);
@@ -386,14 +379,15 @@ TMCountSetDlg::TMCountSetDlg(bool w30, QWidget *parent)
         p[1]->layout()->addWidget(g);
         bits_.add(e, 1, 8, 8);
     }
-    static const char *const kSensorTitles[] = {
-        QT_TR_NOOP("赤外線センサー３の人数カウント機能"),     QT_TR_NOOP("赤外線センサー４の人数カウント機能"),
-        QT_TR_NOOP("赤外線センサー３のアラームカウント機能"), QT_TR_NOOP("赤外線センサー４のアラームカウント機能"),
-        QT_TR_NOOP("赤外線センサー５の人数カウント機能"),     QT_TR_NOOP("赤外線センサー６の人数カウント機能"),
-        QT_TR_NOOP("赤外線センサー５のアラームカウント機能"), QT_TR_NOOP("赤外線センサー６のアラームカウント機能"),
+    // Bits 0-7 in fours per sensor pair (3-4, then 5-6): people counting of
+    // both, then alarm counting of both.
+    auto sensorTitle = [](int bit) {
+        const QString sensor = CaptionDigit(3 + 2 * (bit / 4) + bit % 2);
+        return (bit / 2) % 2 ? tr("赤外線センサー%1のアラームカウント機能").arg(sensor)
+                             : tr("赤外線センサー%1の人数カウント機能").arg(sensor);
     };
     for (int b = 0; b < 8; ++b)
-        radio(3, b, QStringLiteral("RG_MW3_%1").arg(b), tr(kSensorTitles[b]), offOn);
+        radio(3, b, QStringLiteral("RG_MW3_%1").arg(b), sensorTitle(b), offOn);
     radio(3, 8, "RG_MW3_8", tr("タグ検出モード（有効なモード）"),
           {tr("タグ有りの時"), tr("タグなしの時")});
     radio(3, 9, "RG_MW3_9", tr("ブザー音の出力選択"), {tr("スピーカー"), tr("ブザー")});

@@ -1,5 +1,7 @@
 #include "ui/dialog_parts.h"
 
+#include <QCoreApplication>
+
 #include "ui/int_edit.h"
 
 #include <QDialog>
@@ -108,6 +110,15 @@ QWidget *AddPage(QTabWidget *tabs, const QString &title, QWidget *page)
     page->setObjectName(QStringLiteral("TabSheet%1").arg(tabs->count() + 1));
     tabs->addTab(page, title);
     return page;
+}
+
+QString CaptionDigit(int n)
+{
+    // The ten digits as the language in use writes them in a caption.
+    const QString digits = QCoreApplication::translate("kx9::CaptionDigit", "０１２３４５６７８９");
+    if (n < 0 || n > 9)
+        return QString::number(n);
+    return digits.size() == 10 ? digits.mid(n, 1) : QString(QChar(0xFF10 + n));
 }
 
 } // namespace kx9

@@ -68,4 +68,8 @@ QTabWidget *NewPageControl(QWidget *parent);
 // named TabSheet1, TabSheet2, ... by its place.
 QWidget *AddPage(QTabWidget *tabs, const QString &title, QWidget *page = nullptr);
 
+// The digit 0-9 that numbers a caption ("アンテナ１出力", "赤外線センサー３"):
+// full-width in the Japanese texts, an ASCII digit in the English ones.
+QString CaptionDigit(int n);
+
 } // namespace kx9
